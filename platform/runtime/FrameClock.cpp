@@ -1,0 +1,51 @@
+#include "runtime/FrameClock.h"
+
+#include <cassert>
+
+namespace runtime {
+
+namespace {
+FrameClock* currentClock = nullptr;
+}
+
+FrameClock::FrameClock() : _previous(currentClock) { currentClock = this; }
+
+FrameClock::~FrameClock() {
+    if (currentClock == this) currentClock = _previous;
+}
+
+FrameClock& FrameClock::current() {
+    assert(currentClock && "no frame clock");
+    return *currentClock;
+}
+
+Subscription FrameClock::onEnterFrame(std::function<void(double)> listener) {
+    return _enterFrame.connect(std::move(listener));
+}
+
+Subscription FrameClock::callLater(double milliseconds, std::function<void()> callback) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(callback));
+    _timers.emplace(_now + milliseconds, shared);
+    std::weak_ptr<std::function<void()>> weak = shared;
+    return Subscription([weak] {
+        if (auto fn = weak.lock()) *fn = nullptr;
+    });
+}
+
+void FrameClock::tick(double elapsedMilliseconds) {
+    const double target = _now + elapsedMilliseconds;
+    while (!_timers.empty() && _timers.begin()->first <= target) {
+        auto [due, callback] = *_timers.begin();
+        _timers.erase(_timers.begin());
+        _now = due;
+        if (*callback) (*callback)();
+    }
+    _now = target;
+    _enterFrame.notify(elapsedMilliseconds / 1000.0);
+}
+
+void ManualClock::advanceFrames(int count, double frameMilliseconds) {
+    for (int i = 0; i < count; ++i) tick(frameMilliseconds);
+}
+
+} // namespace runtime
