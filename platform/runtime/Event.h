@@ -35,6 +35,9 @@ public:
     bool isPropagationStopped() const { return _propagationStopped; }
     bool isImmediatePropagationStopped() const { return _immediateStopped; }
 
+    // Whether the event is still to reach this object on its way up; touch notices reach each object once.
+    virtual bool reaches(const EventDispatcher*) { return true; }
+
     void preventDefault() { _defaultPrevented = true; }
     bool isDefaultPrevented() const { return _defaultPrevented; }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+namespace display {
+
+// Type strings of the display framework's own notices.
+struct Events {
+    static inline const QString ADDED = QStringLiteral("added");                     // bubbles
+    static inline const QString REMOVED = QStringLiteral("removed");                 // bubbles
+    static inline const QString ADDED_TO_STAGE = QStringLiteral("addedToStage");     // each object of the subtree
+    static inline const QString REMOVED_FROM_STAGE = QStringLiteral("removedFromStage");
+    static inline const QString TOUCH = QStringLiteral("touch");
+    static inline const QString TRIGGERED = QStringLiteral("triggered");
+    static inline const QString CHANGE = QStringLiteral("change");
+    static inline const QString COMPLETE = QStringLiteral("complete");
+    static inline const QString RESIZE = QStringLiteral("resize");
+    static inline const QString OPEN = QStringLiteral("open");
+    static inline const QString CLOSE = QStringLiteral("close");
+};
+
+} // namespace display

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+
+#include <QImage>
+#include <QSize>
+
+namespace display {
+
+// Draws a subtree into new, fully transparent pixels of the given size: the root transform, then the
+// subtree root's own transform (not its ancestors'), with an inherited alpha of 1; hidden objects are skipped.
+QImage drawToImage(const DisplayObject& subtree, const QTransform& rootTransform, QSize size);
+
+} // namespace display

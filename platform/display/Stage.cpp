@@ -1,0 +1,19 @@
+#include "display/Stage.h"
+
+namespace display {
+
+Stage::Stage(int width, int height) : _stageWidth(width), _stageHeight(height) {}
+
+void Stage::setStageSize(int width, int height) {
+    _stageWidth = width;
+    _stageHeight = height;
+    requestRedraw();
+}
+
+DisplayObject* Stage::hitTest(QPointF point) {
+    if (DisplayObject* hit = Sprite::hitTest(point)) return hit;
+    if (point.x() >= 0 && point.y() >= 0 && point.x() < _stageWidth && point.y() < _stageHeight) return this;
+    return nullptr;
+}
+
+} // namespace display

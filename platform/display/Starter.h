@@ -1,0 +1,79 @@
+#pragma once
+
+#include "display/Juggler.h"
+#include "display/Stage.h"
+#include "display/TouchProcessor.h"
+#include "runtime/EventDispatcher.h"
+#include "runtime/FrameClock.h"
+#include "runtime/NativeStage.h"
+
+#include <QRect>
+
+#include <functional>
+#include <memory>
+
+namespace display {
+
+namespace internal {
+class StageView;
+}
+
+// The display framework's instance on the native stage: its stage, its root, its juggler and touch input,
+// and the view that draws the tree at each frame while it is started.
+class Starter : public runtime::EventDispatcher {
+public:
+    using RootFactory = std::function<std::unique_ptr<DisplayObject>()>;
+
+    Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage,
+            runtime::FrameClock& clock = runtime::FrameClock::current());
+    ~Starter() override;
+
+    // The instance the app runs on.
+    static Starter* current();
+
+    // The first start makes the root and puts it on the stage. Stopped, no frame is drawn and no tween moves.
+    void start();
+    void stop();
+    bool isStarted() const { return _started; }
+
+    Stage& stage() { return *_stage; }
+    DisplayObject* root() const { return _root.get(); }
+    Juggler& juggler() { return _juggler; }
+    TouchProcessor& touchProcessor() { return _touchProcessor; }
+    runtime::NativeStage& nativeStage() { return _nativeStage; }
+
+    // The screen rectangle the stage is drawn into, in device pixels.
+    QRect viewPort() const { return _viewPort; }
+    void setViewPort(QRect viewPort);
+
+    void setMultitouchEnabled(bool enabled) { _multitouchEnabled = enabled; }
+    bool multitouchEnabled() const { return _multitouchEnabled; }
+    // The mouse as one finger; Shift adds a second, mirrored about the stage's centre.
+    void setSimulateMultitouch(bool enabled) { _simulateMultitouch = enabled; }
+    bool simulateMultitouch() const { return _simulateMultitouch; }
+
+    // Runs at the start of every frame of a started display, before tweens move (the UI kit validates there).
+    static runtime::Signal<>& beforeEachFrame();
+
+    // Draws the stage now, as a frame would.
+    QImage grabFrame();
+
+private:
+    void advanceFrame(double seconds);
+
+    RootFactory _rootFactory;
+    runtime::NativeStage& _nativeStage;
+    std::unique_ptr<Stage> _stage;
+    WeakRef<DisplayObject> _root;
+    Juggler _juggler;
+    TouchProcessor _touchProcessor;
+    std::unique_ptr<internal::StageView> _view;
+    QRect _viewPort;
+    bool _started = false;
+    bool _multitouchEnabled = true;
+    bool _simulateMultitouch = true;
+    runtime::Subscription _frame;
+    Starter* _previous = nullptr;
+};
+
+} // namespace display

@@ -1,0 +1,121 @@
+#include "runtime/NativeStage.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <cassert>
+
+namespace runtime {
+
+namespace {
+NativeStage* currentStage = nullptr;
+
+QSize fittedToScreen(QSize wanted) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return wanted;
+    const QSize available = screen->availableGeometry().size() * 0.95;
+    if (wanted.width() <= available.width() && wanted.height() <= available.height()) return wanted;
+    return wanted.scaled(available, Qt::KeepAspectRatio);
+}
+} // namespace
+
+class NativeStage::Window : public QWidget {
+public:
+    explicit Window(NativeStage& stage) : _stage(stage) {
+        setWindowTitle(QStringLiteral("Vorlix"));
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        if (_stage._displayView) _stage._displayView->setGeometry(rect());
+        _stage.dispatchEventWith(NativeStage::RESIZE);
+    }
+
+    void keyPressEvent(QKeyEvent* qtEvent) override {
+        int code = qtEvent->key();
+        if (code == Qt::Key_Escape || code == Qt::Key_Back) code = KeyboardEvent::BACK;
+        KeyboardEvent event(KeyboardEvent::KEY_DOWN, code);
+        _stage.dispatchEvent(event);
+        if (!event.isDefaultPrevented()) QWidget::keyPressEvent(qtEvent);
+    }
+
+private:
+    NativeStage& _stage;
+};
+
+NativeStage::NativeStage() : NativeStage(Options{}) {}
+
+NativeStage::NativeStage(Options options) : _window(std::make_unique<Window>(*this)), _previous(currentStage) {
+    currentStage = this;
+    _window->resize(options.show ? fittedToScreen(options.size) : options.size);
+    if (options.show) {
+        _window->show();
+        _window->activateWindow();
+    }
+    _stateConnection = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(),
+                                        [this](Qt::ApplicationState state) {
+                                            if (state == Qt::ApplicationActive) dispatchEventWith(ACTIVATE);
+                                            else if (state == Qt::ApplicationInactive ||
+                                                     state == Qt::ApplicationSuspended)
+                                                dispatchEventWith(DEACTIVATE);
+                                        });
+}
+
+NativeStage::~NativeStage() {
+    QObject::disconnect(_stateConnection);
+    if (currentStage == this) currentStage = _previous;
+}
+
+NativeStage& NativeStage::current() {
+    assert(currentStage && "no native stage");
+    return *currentStage;
+}
+
+bool NativeStage::exists() { return currentStage != nullptr; }
+
+double NativeStage::devicePixelRatio() const { return _window->devicePixelRatioF(); }
+
+int NativeStage::stageWidth() const { return qRound(_window->width() * devicePixelRatio()); }
+
+int NativeStage::stageHeight() const { return qRound(_window->height() * devicePixelRatio()); }
+
+QWidget* NativeStage::window() const { return _window.get(); }
+
+void NativeStage::resize(QSize logicalSize) {
+    _window->resize(logicalSize);
+    if (!_window->isVisible()) {
+        // A hidden window gets no resize event until shown.
+        if (_displayView) _displayView->setGeometry(_window->rect());
+        dispatchEventWith(RESIZE);
+    }
+}
+
+void NativeStage::setDisplayView(QWidget* view) {
+    _displayView = view;
+    view->setParent(_window.get());
+    view->setGeometry(_window->rect());
+    view->lower();
+    view->show();
+}
+
+void NativeStage::addNativeChild(QWidget* child, bool acceptsPointer) {
+    child->setParent(_window.get());
+    child->setAttribute(Qt::WA_TransparentForMouseEvents, !acceptsPointer);
+    child->show();
+    child->raise();
+}
+
+void NativeStage::removeNativeChild(QWidget* child) {
+    if (!containsNativeChild(child)) return;
+    child->hide();
+    child->setParent(nullptr);
+}
+
+bool NativeStage::containsNativeChild(const QWidget* child) const {
+    return child && child->parentWidget() == _window.get();
+}
+
+} // namespace runtime

@@ -1,0 +1,138 @@
+#include "ui/Control.h"
+
+#include "display/Events.h"
+#include "display/Starter.h"
+#include "ui/Theme.h"
+
+#include <utility>
+#include <vector>
+
+Q_LOGGING_CATEGORY(lcUi, "vorlix.ui")
+
+namespace ui {
+
+namespace {
+
+std::vector<display::WeakRef<Control>>& validationQueue() {
+    static std::vector<display::WeakRef<Control>> queue;
+    return queue;
+}
+
+const runtime::Subscription& frameHook() {
+    static runtime::Subscription hook = display::Starter::beforeEachFrame().connect(&Control::validateAll);
+    return hook;
+}
+
+} // namespace
+
+Control::Control() {
+    (void)frameHook();
+    _addedToStage = addEventListener(display::Events::ADDED_TO_STAGE, [this](runtime::Event&) { onFirstStage(); });
+    validationQueue().emplace_back(this);
+}
+
+Control::~Control() = default;
+
+void Control::onFirstStage() {
+    _addedToStage.reset();
+    if (!_styled) {
+        _styled = true;
+        if (Theme* theme = Theme::current()) theme->style(*this);
+    }
+    _isInitialized = true;
+    initialize();
+    dispatchEventWith(INITIALIZE);
+    invalidate();
+}
+
+void Control::setStyleName(const QString& name) {
+    if (_styleName == name) return;
+    _styleName = name;
+    invalidate(INVALIDATION_FLAG_STYLES);
+}
+
+void Control::setIsEnabled(bool value) {
+    if (_isEnabled == value) return;
+    _isEnabled = value;
+    invalidate(INVALIDATION_FLAG_STATE);
+}
+
+void Control::invalidate(unsigned flags) {
+    requestRedraw();
+    if (_isValidating) {
+        // Changes made while drawing are drawn at the next validation.
+        _delayedInvalid |= flags;
+        return;
+    }
+    const bool wasValid = _invalid == 0;
+    _invalid |= flags;
+    if (wasValid) validationQueue().emplace_back(this);
+}
+
+void Control::validate() {
+    if (!_isInitialized || _invalid == 0 || _isValidating) return;
+    _isValidating = true;
+    display::WeakRef<Control> self(this);
+    draw();
+    if (!self) return;
+    _isValidating = false;
+    _invalid = 0;
+    if (const unsigned delayed = std::exchange(_delayedInvalid, 0u)) invalidate(delayed);
+}
+
+void Control::validateAll() {
+    // Controls invalidated while validating wait for the next round.
+    auto queue = std::move(validationQueue());
+    validationQueue().clear();
+    for (const auto& ref : queue)
+        if (Control* control = ref.get(); control && control->stage()) control->validate();
+    // Those not on the stage keep waiting.
+    for (const auto& ref : queue)
+        if (Control* control = ref.get(); control && control->isInvalid() && !control->stage())
+            validationQueue().push_back(ref);
+}
+
+void Control::setWidth(double value) {
+    if (_explicitWidth == value) return;
+    _explicitWidth = value;
+    if (std::isnan(value)) return invalidate(INVALIDATION_FLAG_SIZE);
+    setSizeInternal(value, _actualHeight);
+}
+
+void Control::setHeight(double value) {
+    if (_explicitHeight == value) return;
+    _explicitHeight = value;
+    if (std::isnan(value)) return invalidate(INVALIDATION_FLAG_SIZE);
+    setSizeInternal(_actualWidth, value);
+}
+
+void Control::setSize(double width, double height) {
+    setWidth(width);
+    setHeight(height);
+}
+
+bool Control::setSizeInternal(double width, double height) {
+    if (hasExplicitWidth()) width = _explicitWidth;
+    if (hasExplicitHeight()) height = _explicitHeight;
+    if (width == _actualWidth && height == _actualHeight) return false;
+    _actualWidth = width;
+    _actualHeight = height;
+    invalidate(INVALIDATION_FLAG_SIZE);
+    dispatchEventWith(display::Events::RESIZE);
+    return true;
+}
+
+QRectF Control::localBounds() const {
+    if (_hitsWholeRectangle) return {0, 0, _actualWidth, _actualHeight};
+    const QRectF children = Sprite::localBounds();
+    return children.united(QRectF(0, 0, _actualWidth, _actualHeight));
+}
+
+display::DisplayObject* Control::hitTest(QPointF localPoint) {
+    if (!visible() || !touchable()) return nullptr;
+    if (DisplayObject* hit = Sprite::hitTest(localPoint)) return hit;
+    if (_hitsWholeRectangle && QRectF(0, 0, _actualWidth, _actualHeight).contains(localPoint)) return this;
+    return nullptr;
+}
+
+} // namespace ui
