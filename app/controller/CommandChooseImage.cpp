@@ -1,0 +1,9 @@
+#include "controller/CommandChooseImage.h"
+
+namespace vorlix {
+
+void CommandChooseImage::execute() {
+    service->chooseImage();
+}
+
+} // namespace vorlix

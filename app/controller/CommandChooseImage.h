@@ -1,0 +1,18 @@
+#pragma once
+
+#include "services/chooseImage/IServiceChooseImage.h"
+#include "mvc/Command.h"
+#include "mvc/Injection.h"
+
+namespace vorlix {
+
+// Opens the gallery browser.
+class CommandChooseImage : public mvc::Command {
+public:
+    IServiceChooseImage* service = nullptr;
+
+    void inject(mvc::Injection& in) override { in(service); }
+    void execute() override;
+};
+
+} // namespace vorlix

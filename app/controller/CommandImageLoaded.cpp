@@ -1,0 +1,9 @@
+#include "controller/CommandImageLoaded.h"
+
+namespace vorlix {
+
+void CommandImageLoaded::execute() {
+    model->originalBitmap(event->dataAs<std::shared_ptr<VOChooseImage>>());
+}
+
+} // namespace vorlix

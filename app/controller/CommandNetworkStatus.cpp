@@ -1,0 +1,9 @@
+#include "controller/CommandNetworkStatus.h"
+
+namespace vorlix {
+
+void CommandNetworkStatus::execute() {
+    if (auto status = event->dataAs<std::shared_ptr<NetworkStatus>>()) model->networkAvailable(status->available);
+}
+
+} // namespace vorlix

@@ -1,0 +1,11 @@
+#include "controller/CommandRefreshImage.h"
+
+#include "services/chooseImage/VOSaveImage.h"
+
+namespace vorlix {
+
+void CommandRefreshImage::execute() {
+    if (auto card = event->dataAs<std::shared_ptr<VOSaveImage>>()) model->savedImage(card->image());
+}
+
+} // namespace vorlix

@@ -1,0 +1,11 @@
+#include "controller/CommandSaveImage.h"
+
+#include "services/chooseImage/VOSaveImage.h"
+
+namespace vorlix {
+
+void CommandSaveImage::execute() {
+    if (auto card = event->dataAs<std::shared_ptr<VOSaveImage>>()) service->saveImage(card->image());
+}
+
+} // namespace vorlix

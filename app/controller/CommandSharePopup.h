@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/managerPopup/IManagerPopUp.h"
+#include "mvc/Command.h"
+#include "mvc/Injection.h"
+
+namespace vorlix {
+
+// Opens the share chooser.
+class CommandSharePopup : public mvc::Command {
+public:
+    IManagerPopUp* managerPopup = nullptr;
+
+    void inject(mvc::Injection& in) override { in(managerPopup); }
+    void execute() override;
+};
+
+} // namespace vorlix

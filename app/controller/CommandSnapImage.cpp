@@ -1,0 +1,9 @@
+#include "controller/CommandSnapImage.h"
+
+namespace vorlix {
+
+void CommandSnapImage::execute() {
+    service->snapPhoto();
+}
+
+} // namespace vorlix

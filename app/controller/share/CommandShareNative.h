@@ -1,0 +1,20 @@
+#pragma once
+
+#include "model/IModel.h"
+#include "services/share/nativeShare/IServiceShareNative.h"
+#include "mvc/Command.h"
+#include "mvc/Injection.h"
+
+namespace vorlix {
+
+// Hands the card to the system share sheet.
+class CommandShareNative : public mvc::Command {
+public:
+    IModel* model = nullptr;
+    IServiceShareNative* service = nullptr;
+
+    void inject(mvc::Injection& in) override { in(model, service); }
+    void execute() override;
+};
+
+} // namespace vorlix
