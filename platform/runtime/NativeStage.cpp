@@ -66,6 +66,11 @@ NativeStage::NativeStage(Options options) : _window(std::make_unique<Window>(*th
 
 NativeStage::~NativeStage() {
     QObject::disconnect(_stateConnection);
+    // The widgets on the window belong to others (the display, native views): hand them back unharmed.
+    for (QWidget* child : _window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        child->hide();
+        child->setParent(nullptr);
+    }
     if (currentStage == this) currentStage = _previous;
 }
 
