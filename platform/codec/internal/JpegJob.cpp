@@ -1,0 +1,162 @@
+#include "codec/internal/JpegJob.h"
+
+#include "codec/internal/Logging.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace codec {
+
+namespace {
+
+constexpr size_t OutBufferSize = 64 * 1024;
+
+void logWarning(const char* message) {
+    qCDebug(lcCodec) << "JPEG warning:" << message;
+}
+
+} // namespace
+
+JpegJob::JpegJob(const QImage& image, int quality)
+    : _rows(image)
+    , _quality(std::clamp(quality, 1, 100)) {}
+
+JpegJob::~JpegJob() {
+    release();
+}
+
+bool JpegJob::step() {
+    if (_state == State::Done) return false;
+    if (_state == State::Pending) {
+        if (_rows.width() <= 0 || _rows.height() <= 0) {
+            _error = "empty image";
+            fail();
+            return false;
+        }
+        if (!begin()) {
+            fail();
+            return false;
+        }
+        _state = State::Writing;
+    }
+    const int stride = _rows.width() * 4;
+    const int count = std::min(BandRows, _rows.height() - _y);
+    JSAMPROW rows[BandRows];
+    for (int i = 0; i < count; ++i)
+        rows[i] = const_cast<JSAMPROW>(_rows.row(_y + i, _band.data() + size_t(i) * stride));
+    if (!writeRows(rows, count)) {
+        fail();
+        return false;
+    }
+    _y += count;
+    if (_y < _rows.height()) return true;
+    if (!finish()) {
+        fail();
+        return false;
+    }
+    release();
+    _state = State::Done;
+    return false;
+}
+
+QByteArray JpegJob::takeResult() {
+    return std::exchange(_bytes, {});
+}
+
+bool JpegJob::begin() {
+    _band.resize(size_t(_rows.width()) * 4 * BandRows);
+    _outBuffer.resize(OutBufferSize);
+
+    _cinfo.err = jpeg_std_error(&_errorManager);
+    _errorManager.error_exit = onErrorExit;
+    _errorManager.output_message = onOutputMessage;
+    _cinfo.client_data = this;
+    _created = true;
+    if (setjmp(_jump)) return false;
+
+    jpeg_create_compress(&_cinfo);
+    _destination.init_destination = onInitDestination;
+    _destination.empty_output_buffer = onEmptyOutputBuffer;
+    _destination.term_destination = onTermDestination;
+    _cinfo.dest = &_destination;
+
+    _cinfo.image_width = JDIMENSION(_rows.width());
+    _cinfo.image_height = JDIMENSION(_rows.height());
+    _cinfo.input_components = 4;
+    _cinfo.in_color_space = JCS_EXT_RGBX;
+    jpeg_set_defaults(&_cinfo);
+    jpeg_set_quality(&_cinfo, _quality, TRUE);
+    _cinfo.dct_method = JDCT_ISLOW;
+    _cinfo.optimize_coding = FALSE;
+    for (int i = 0; i < _cinfo.num_components; ++i) {
+        _cinfo.comp_info[i].h_samp_factor = 1;
+        _cinfo.comp_info[i].v_samp_factor = 1;
+    }
+    jpeg_start_compress(&_cinfo, TRUE);
+    return true;
+}
+
+bool JpegJob::writeRows(JSAMPARRAY rows, int count) {
+    if (setjmp(_jump)) return false;
+    jpeg_write_scanlines(&_cinfo, rows, JDIMENSION(count));
+    return true;
+}
+
+bool JpegJob::finish() {
+    if (setjmp(_jump)) return false;
+    jpeg_finish_compress(&_cinfo);
+    return true;
+}
+
+void JpegJob::fail() {
+    qCDebug(lcCodec) << "JPEG encoding failed:" << _error.constData();
+    release();
+    _bytes.clear();
+    _state = State::Done;
+}
+
+void JpegJob::release() {
+    if (_created) jpeg_destroy_compress(&_cinfo);
+    _created = false;
+}
+
+JpegJob* JpegJob::jobOf(j_common_ptr cinfo) {
+    return static_cast<JpegJob*>(cinfo->client_data);
+}
+
+void JpegJob::onErrorExit(j_common_ptr cinfo) {
+    char message[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, message);
+    JpegJob* job = jobOf(cinfo);
+    job->_error = message;
+    std::longjmp(job->_jump, 1);
+}
+
+void JpegJob::onOutputMessage(j_common_ptr cinfo) {
+    char message[JMSG_LENGTH_MAX];
+    (*cinfo->err->format_message)(cinfo, message);
+    logWarning(message);
+}
+
+void JpegJob::onInitDestination(j_compress_ptr cinfo) {
+    JpegJob* job = jobOf(reinterpret_cast<j_common_ptr>(cinfo));
+    job->_destination.next_output_byte = job->_outBuffer.data();
+    job->_destination.free_in_buffer = job->_outBuffer.size();
+}
+
+boolean JpegJob::onEmptyOutputBuffer(j_compress_ptr cinfo) {
+    JpegJob* job = jobOf(reinterpret_cast<j_common_ptr>(cinfo));
+    job->_bytes.append(reinterpret_cast<const char*>(job->_outBuffer.data()),
+                       qsizetype(job->_outBuffer.size()));
+    job->_destination.next_output_byte = job->_outBuffer.data();
+    job->_destination.free_in_buffer = job->_outBuffer.size();
+    return TRUE;
+}
+
+void JpegJob::onTermDestination(j_compress_ptr cinfo) {
+    JpegJob* job = jobOf(reinterpret_cast<j_common_ptr>(cinfo));
+    const size_t used = job->_outBuffer.size() - job->_destination.free_in_buffer;
+    job->_bytes.append(reinterpret_cast<const char*>(job->_outBuffer.data()), qsizetype(used));
+}
+
+} // namespace codec

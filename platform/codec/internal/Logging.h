@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace codec {
+
+Q_DECLARE_LOGGING_CATEGORY(lcCodec)
+
+} // namespace codec
