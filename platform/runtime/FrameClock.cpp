@@ -1,6 +1,7 @@
 #include "runtime/FrameClock.h"
 
 #include <cassert>
+#include <utility>
 
 namespace runtime {
 
@@ -38,7 +39,8 @@ void FrameClock::tick(double elapsedMilliseconds) {
         auto [due, callback] = *_timers.begin();
         _timers.erase(_timers.begin());
         _now = due;
-        if (*callback) (*callback)();
+        // Moved out first: the callback may reschedule through its own subscription.
+        if (auto fn = std::exchange(*callback, nullptr)) fn();
     }
     _now = target;
     _enterFrame.notify(elapsedMilliseconds / 1000.0);

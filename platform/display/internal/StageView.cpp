@@ -1,10 +1,12 @@
 #include "display/internal/StageView.h"
 
+#include "display/Events.h"
 #include "display/Starter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 namespace display::internal {
 
@@ -95,6 +97,19 @@ void StageView::mouseMoveEvent(QMouseEvent* event) {
 void StageView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || event->source() != Qt::MouseEventNotSynthesized) return;
     mouseInput(static_cast<int>(TouchPhase::Ended), event->position(), event->modifiers());
+}
+
+void StageView::wheelEvent(QWheelEvent* event) {
+    if (!_starter.isStarted()) return;
+    // One notch (120) is 60 logical pixels.
+    const double dpr = devicePixelRatioF();
+    const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 2.0 * dpr
+                                                        : QPointF(event->pixelDelta()) * dpr;
+    if (DisplayObject* target = _starter.stage().hitTest(toStage(event->position()))) {
+        runtime::Event wheel(Events::WHEEL, true, delta);
+        target->dispatchEvent(wheel);
+    }
+    event->accept();
 }
 
 bool StageView::event(QEvent* event) {

@@ -1,0 +1,91 @@
+#include "Main.h"
+
+#include "AppContext.h"
+#include "EventAbstract.h"
+#include "common/Constants.h"
+#include "display/Starter.h"
+#include "runtime/Application.h"
+#include "theme/VorlixTheme.h"
+#include "views/ViewAbstract.h"
+#include "views/components/screenLoader/ScreenLoader.h"
+#include "views/viewMain/EventViewMain.h"
+#include "views/viewMain/ViewMain.h"
+
+namespace vorlix {
+
+Main::Main() {
+    _context = std::make_unique<AppContext>(this, true);
+    _lifetime += runtime::NativeStage::current().on<runtime::KeyboardEvent>(
+        runtime::KeyboardEvent::KEY_DOWN, [this](runtime::KeyboardEvent& event) { backKey(event); });
+}
+
+Main::~Main() {
+    _lifetime.clear();
+    _monitor.reset();
+}
+
+void Main::initialize() {
+    Drawers::initialize();
+    const display::Stage* stage = this->stage();
+    _screenLoaderHeld = std::make_unique<ScreenLoader>();
+    _screenLoaderHeld->setSize(stage->stageWidth(), stage->stageHeight());
+    _navigator = setContent(std::make_unique<ui::ScreenNavigator>());
+    _theme = std::make_unique<VorlixTheme>(QStringLiteral("/assets/"));
+    _themeComplete = _theme->addEventListener(ui::Theme::COMPLETE, [this](runtime::Event&) { themeReady(); });
+}
+
+void Main::themeReady() {
+    if (display::Starter* starter = display::Starter::current()) starter->dispatchEventWith(ROOT_READY);
+    _themeComplete.reset();
+    _navigator->addScreen(VIEW_MAIN, [] { return std::make_unique<ViewMain>(); });
+    _lifetime += _navigator->addEventListener(ui::ScreenNavigator::TRANSITION_COMPLETE,
+                                              [this](runtime::Event&) { transitionComplete(); });
+    _navigator->setTransition(TRANSITION_SECONDS);
+    _navigator->showScreen(VIEW_MAIN);
+    _monitor = std::make_unique<runtime::ReachabilityProbe>(QUrl(Constants::NETWORK_PROBE_URL));
+    _lifetime += _monitor->onStatus([this](bool available) { networkStatus(available); });
+    _monitor->start();
+}
+
+void Main::transitionComplete() {
+    if (auto screen = dynamic_cast<ViewAbstract*>(_navigator->activeScreen())) screen->activateScreen();
+    runtime::Application::collectGarbage();
+}
+
+void Main::networkStatus(bool available) {
+    EventViewMain event(EventViewMain::NETWORK_AVAILABLE, std::make_shared<NetworkStatus>(NetworkStatus{available}));
+    dispatchEvent(event);
+}
+
+void Main::backKey(runtime::KeyboardEvent& event) {
+    if (event.keyCode() != runtime::KeyboardEvent::BACK) return;
+    event.preventDefault();
+    event.stopImmediatePropagation();
+    const bool onStartScreen = _navigator && _navigator->activeScreenID() == VIEW_MAIN;
+    EventViewMain notice(onStartScreen ? EventViewMain::CLOSE_APP_POPUP : EventViewMain::RETURN_BUTTON_PRESSED);
+    dispatchEvent(notice);
+}
+
+void Main::addLoader() {
+    if (!_screenLoaderHeld) return; // already shown
+    _screenLoader = addChild(std::move(_screenLoaderHeld));
+    _screenLoader->addPreloader(true);
+}
+
+void Main::removeLoader() {
+    if (!_screenLoader) return;
+    _screenLoader->removePreloader();
+    _screenLoaderHeld = takeChild(_screenLoader);
+    _screenLoader = nullptr;
+}
+
+void Main::openCreateView() {
+    if (_navigator && _navigator->hasScreen(VIEW_CREATE_VORLIX) && _navigator->activeScreenID() != VIEW_CREATE_VORLIX)
+        _navigator->showScreen(VIEW_CREATE_VORLIX);
+}
+
+void Main::openMainView() {
+    if (_navigator && _navigator->activeScreenID() != VIEW_MAIN) _navigator->showScreen(VIEW_MAIN);
+}
+
+} // namespace vorlix

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "runtime/NativeStage.h"
+#include "runtime/ReachabilityProbe.h"
+#include "ui/Drawers.h"
+#include "ui/ScreenNavigator.h"
+#include "ui/Theme.h"
+
+#include <memory>
+
+namespace vorlix {
+
+class AppContext;
+class ScreenLoader;
+
+// The root container: the context, the theme, the screen navigator with the two screens, the busy overlay
+// and the network probe. Screens change and the overlay shows only through the four public operations.
+class Main : public ui::Drawers {
+public:
+    static inline const QString VIEW_MAIN = QStringLiteral("VIEW_MAIN");
+    static inline const QString VIEW_CREATE_VORLIX = QStringLiteral("VIEW_CREATE_VORLIX");
+    // Sent on the display framework's instance once the theme is ready.
+    static inline const QString ROOT_READY = QStringLiteral("rootReady");
+    static constexpr double TRANSITION_SECONDS = 0.7;
+
+    Main();
+    ~Main() override;
+
+    void addLoader();
+    void removeLoader();
+    void openCreateView();
+    void openMainView();
+
+    ui::ScreenNavigator* navigator() const { return _navigator; }
+    AppContext& context() const { return *_context; }
+    const ScreenLoader* screenLoader() const { return _screenLoader; }
+
+protected:
+    void initialize() override;
+
+private:
+    void themeReady();
+    void transitionComplete();
+    void backKey(runtime::KeyboardEvent& event);
+    void networkStatus(bool available);
+
+    ui::ScreenNavigator* _navigator = nullptr;
+    std::unique_ptr<ui::Theme> _theme;
+    std::unique_ptr<AppContext> _context;
+    std::unique_ptr<ScreenLoader> _screenLoaderHeld; // while hidden
+    ScreenLoader* _screenLoader = nullptr;
+    std::unique_ptr<runtime::ReachabilityProbe> _monitor;
+    runtime::Subscription _themeComplete;
+    runtime::Lifetime _lifetime;
+};
+
+} // namespace vorlix

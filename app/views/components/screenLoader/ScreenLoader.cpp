@@ -1,0 +1,53 @@
+#include "views/components/screenLoader/ScreenLoader.h"
+
+#include "runtime/NativeStage.h"
+
+#include <cmath>
+
+namespace vorlix {
+
+namespace {
+double roundHalfUp(double value) { return std::floor(value + 0.5); }
+} // namespace
+
+ScreenLoader::ScreenLoader() = default;
+
+ScreenLoader::~ScreenLoader() = default;
+
+void ScreenLoader::initialize() {
+    _background = addChild(std::make_unique<display::Quad>(actualWidth(), actualHeight(), Qt::black));
+    _background->setAlpha(0);
+    _preloaderCircle = std::make_unique<PreloaderCircle>();
+    centrePreloader();
+}
+
+void ScreenLoader::centrePreloader() {
+    const runtime::NativeStage& stage = runtime::NativeStage::current();
+    const double side = roundHalfUp(stage.stageWidth() * 0.05);
+    const double x = roundHalfUp((stage.fullScreenWidth() - side) / 2);
+    const double y = roundHalfUp((stage.fullScreenHeight() - side) / 2);
+    _preloaderCircle->setGeometry({x, y, side, side});
+}
+
+void ScreenLoader::draw() {
+    if (isInvalid(ui::INVALIDATION_FLAG_SIZE | ui::INVALIDATION_FLAG_STYLES | ui::INVALIDATION_FLAG_STATE))
+        _background->setSize(actualWidth(), actualHeight());
+}
+
+void ScreenLoader::showBackground(bool pShow) {
+    if (_background) _background->setAlpha(pShow ? 0.2 : 0);
+}
+
+void ScreenLoader::addPreloader(bool pShowBackground) {
+    if (!_preloaderCircle) return;
+    showBackground(pShowBackground);
+    if (_preloaderCircle->isOnStage()) return;
+    centrePreloader();
+    _preloaderCircle->addTo(runtime::NativeStage::current());
+}
+
+void ScreenLoader::removePreloader() {
+    if (_preloaderCircle && _preloaderCircle->isOnStage()) _preloaderCircle->removeFromStage();
+}
+
+} // namespace vorlix

@@ -1,0 +1,86 @@
+#include "vorlix.h"
+
+#include "Main.h"
+#include "common/Constants.h"
+#include "common/Utils.h"
+#include "runtime/Assets.h"
+#include "runtime/FrameClock.h"
+#include "runtime/Platform.h"
+
+#include <limits>
+
+namespace vorlix {
+
+vorlix::vorlix(runtime::NativeStage& nativeStage) : _nativeStage(nativeStage) {
+    // The desktop stage is never scaled and is aligned at the top left; native views let pointers through.
+    _launchImage = runtime::Platform::current().makeImageLoader();
+    _launchImageListeners += _launchImage->onComplete([this](std::shared_ptr<runtime::Bitmap> image) {
+        launchImageLoaded(image);
+    });
+    const auto failed = [this] { releaseLaunchImageLoader(); };
+    _launchImageListeners += _launchImage->onError(failed);
+    _launchImageListeners += _launchImage->onIoError(failed);
+    _launchImage->load(runtime::Assets::resolve(Constants::APP_SPLASH_LITE));
+    // The app has finished loading once the event loop runs.
+    _appLoaded = runtime::FrameClock::current().callLater(0, [this] { startDisplay(); });
+}
+
+vorlix::~vorlix() {
+    _lifetime.clear();
+    _starling.reset();
+}
+
+void vorlix::startDisplay() {
+    _starling = std::make_unique<display::Starter>([] { return std::make_unique<Main>(); }, _nativeStage);
+    _starling->setMultitouchEnabled(true);
+    _starling->setSimulateMultitouch(true);
+    _lifetime += _starling->addEventListener(Main::ROOT_READY, [this](runtime::Event&) { rootReady(); });
+    _lifetime += _nativeStage.addEventListener(
+        runtime::NativeStage::RESIZE, [this](runtime::Event&) { resizeDisplay(); }, std::numeric_limits<int>::max());
+    _lifetime += _nativeStage.addEventListener(runtime::NativeStage::DEACTIVATE,
+                                               [this](runtime::Event&) { deactivated(); });
+    _starling->start();
+}
+
+void vorlix::launchImageLoaded(const std::shared_ptr<runtime::Bitmap>& image) {
+    if (!_rootReady && image && !image->isDisposed()) {
+        const double w = _nativeStage.fullScreenWidth(), h = _nativeStage.fullScreenHeight();
+        QImage fitted = Utils::resizeAcpectRation(image->bitmapData(), static_cast<int>(w / 1.5), h);
+        _bitmapLaunchImage = std::make_unique<runtime::NativeView>();
+        _bitmapLaunchImage->setGeometry(QRectF(static_cast<int>(w / 2 - fitted.width() / 2.0),
+                                               static_cast<int>(h / 2 - fitted.height() / 2.0), fitted.width(),
+                                               fitted.height()));
+        _bitmapLaunchImage->setImage(std::move(fitted));
+        _bitmapLaunchImage->addTo(_nativeStage);
+    }
+    if (image) image->dispose();
+    releaseLaunchImageLoader();
+}
+
+void vorlix::releaseLaunchImageLoader() {
+    _launchImageListeners.clear();
+    _launchImage.reset();
+}
+
+void vorlix::rootReady() {
+    _rootReady = true;
+    if (_bitmapLaunchImage) _bitmapLaunchImage->removeFromStage();
+    _bitmapLaunchImage.reset();
+}
+
+void vorlix::resizeDisplay() {
+    const int w = _nativeStage.stageWidth(), h = _nativeStage.stageHeight();
+    _starling->stage().setStageSize(w, h);
+    const QRect viewPort = _starling->viewPort();
+    _starling->setViewPort(QRect(viewPort.topLeft(), QSize(w, h)));
+}
+
+void vorlix::deactivated() {
+    _starling->stop();
+    _activation = _nativeStage.addEventListener(runtime::NativeStage::ACTIVATE, [this](runtime::Event&) {
+        _activation.reset();
+        _starling->start();
+    });
+}
+
+} // namespace vorlix

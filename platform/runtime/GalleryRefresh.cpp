@@ -1,0 +1,7 @@
+#include "runtime/GalleryRefresh.h"
+
+namespace runtime {
+
+GalleryRefresh::~GalleryRefresh() = default;
+
+} // namespace runtime

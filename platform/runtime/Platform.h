@@ -1,0 +1,48 @@
+#pragma once
+
+#include "runtime/CameraCapture.h"
+#include "runtime/FileWriter.h"
+#include "runtime/GalleryBrowser.h"
+#include "runtime/GalleryRefresh.h"
+#include "runtime/ImageLoader.h"
+
+#include <QPointer>
+
+#include <memory>
+
+class QWidget;
+
+namespace runtime {
+
+// Hands the app the device's services. This class is the desktop's; tests derive from it and override what
+// they fake. Like the frame clock, the current platform is the one made last that still exists.
+class Platform {
+public:
+    // `window` (may be null, or set later) is the app window that dialogs and the camera open over.
+    explicit Platform(QWidget* window = nullptr);
+    virtual ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    // The platform made last that still exists; a desktop one without a window when none does.
+    static Platform& current();
+
+    QWidget* window() const;
+    void setWindow(QWidget* window);
+
+    virtual std::unique_ptr<ImageLoader> makeImageLoader();
+    virtual std::unique_ptr<GalleryBrowser> makeGalleryBrowser();
+    virtual std::unique_ptr<CameraCapture> makeCameraCapture();
+    virtual FileWriter& fileWriter();
+    virtual GalleryRefresh& galleryRefresh();
+    // Where saved pictures go, ending in '/'.
+    virtual QString cameraFolder();
+
+private:
+    QPointer<QWidget> _window;
+    std::unique_ptr<FileWriter> _fileWriter;
+    std::unique_ptr<GalleryRefresh> _galleryRefresh;
+    Platform* _previous = nullptr;
+};
+
+} // namespace runtime

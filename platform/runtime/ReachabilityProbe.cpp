@@ -1,0 +1,75 @@
+#include "runtime/ReachabilityProbe.h"
+
+#include "runtime/EventDispatcher.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace runtime {
+
+ReachabilityProbe::ReachabilityProbe(QUrl target, double intervalMs, double timeoutMs,
+                                     QNetworkAccessManager* network)
+    : _clock(FrameClock::current())
+    , _target(std::move(target))
+    , _interval(intervalMs)
+    , _timeout(timeoutMs)
+    , _ownNetwork(network ? nullptr : std::make_unique<QNetworkAccessManager>())
+    , _network(network ? network : _ownNetwork.get()) {}
+
+ReachabilityProbe::~ReachabilityProbe() {
+    _nextTick.reset();
+    _deadline.reset();
+    if (QNetworkReply* reply = _reply) {
+        QObject::disconnect(reply, nullptr, &_context, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+Subscription ReachabilityProbe::onStatus(std::function<void(bool)> listener) {
+    return _status.connect(std::move(listener));
+}
+
+void ReachabilityProbe::start() {
+    if (_running) return;
+    _running = true;
+    qCDebug(lcRuntime) << "reachability probe of" << _target.toString(QUrl::RemoveUserInfo) << "every"
+                       << _interval << "ms";
+    tick();
+}
+
+void ReachabilityProbe::tick() {
+    _nextTick = _clock.callLater(_interval, [this] { tick(); });
+    if (_reply) return;
+    probe();
+}
+
+void ReachabilityProbe::probe() {
+    QNetworkRequest request(_target);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    QNetworkReply* reply = _network->head(request);
+    _reply = reply;
+    QObject::connect(reply, &QNetworkReply::finished, &_context, [this, reply] {
+        const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+        if (!answered) qCDebug(lcRuntime) << "reachability probe failed:" << reply->errorString();
+        reply->deleteLater();
+        finish(answered);
+    });
+    _deadline = _clock.callLater(_timeout, [this, reply] {
+        qCDebug(lcRuntime) << "reachability probe timed out";
+        reply->abort();
+    });
+}
+
+void ReachabilityProbe::finish(bool reachable) {
+    _reply.clear();
+    _deadline.reset();
+    const bool changed = !_reported || reachable != _available;
+    _reported = true;
+    _available = reachable;
+    if (changed) _status.notify(reachable);
+}
+
+} // namespace runtime

@@ -1,0 +1,9 @@
+#include "ui/Screen.h"
+
+namespace ui {
+
+Screen::Screen() = default;
+
+Screen::~Screen() = default;
+
+} // namespace ui

@@ -1,0 +1,9 @@
+#include "support/FakeGalleryBrowser.h"
+
+namespace support {
+
+void FakeGalleryBrowser::browseForImage() {
+    ++_browseCount;
+}
+
+} // namespace support
