@@ -2,7 +2,6 @@
 
 #include "AppContext.h"
 #include "EventAbstract.h"
-#include "common/Constants.h"
 #include "display/Starter.h"
 #include "runtime/Application.h"
 #include "theme/VorlixTheme.h"
@@ -13,7 +12,7 @@
 
 namespace vorlix {
 
-Main::Main() {
+Main::Main(QUrl probeTarget) : _probeTarget(std::move(probeTarget)) {
     _context = std::make_unique<AppContext>(this, true);
     _lifetime += runtime::NativeStage::current().on<runtime::KeyboardEvent>(
         runtime::KeyboardEvent::KEY_DOWN, [this](runtime::KeyboardEvent& event) { backKey(event); });
@@ -42,7 +41,7 @@ void Main::themeReady() {
                                               [this](runtime::Event&) { transitionComplete(); });
     _navigator->setTransition(TRANSITION_SECONDS);
     _navigator->showScreen(VIEW_MAIN);
-    _monitor = std::make_unique<runtime::ReachabilityProbe>(QUrl(Constants::NETWORK_PROBE_URL));
+    _monitor = std::make_unique<runtime::ReachabilityProbe>(_probeTarget);
     _lifetime += _monitor->onStatus([this](bool available) { networkStatus(available); });
     _monitor->start();
 }

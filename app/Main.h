@@ -23,7 +23,8 @@ public:
     static inline const QString ROOT_READY = QStringLiteral("rootReady");
     static constexpr double TRANSITION_SECONDS = 0.7;
 
-    Main();
+    // The probe's target is a setting; tests pass a loopback address.
+    explicit Main(QUrl probeTarget);
     ~Main() override;
 
     void addLoader();
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<AppContext> _context;
     std::unique_ptr<ScreenLoader> _screenLoaderHeld; // while hidden
     ScreenLoader* _screenLoader = nullptr;
+    QUrl _probeTarget;
     std::unique_ptr<runtime::ReachabilityProbe> _monitor;
     runtime::Subscription _themeComplete;
     runtime::Lifetime _lifetime;

@@ -11,7 +11,10 @@
 
 namespace vorlix {
 
-vorlix::vorlix(runtime::NativeStage& nativeStage) : _nativeStage(nativeStage) {
+QUrl vorlix::defaultProbeTarget() { return QUrl(Constants::NETWORK_PROBE_URL); }
+
+vorlix::vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget)
+    : _nativeStage(nativeStage), _probeTarget(std::move(probeTarget)) {
     // The desktop stage is never scaled and is aligned at the top left; native views let pointers through.
     _launchImage = runtime::Platform::current().makeImageLoader();
     _launchImageListeners += _launchImage->onComplete([this](std::shared_ptr<runtime::Bitmap> image) {
@@ -31,7 +34,7 @@ vorlix::~vorlix() {
 }
 
 void vorlix::startDisplay() {
-    _starling = std::make_unique<display::Starter>([] { return std::make_unique<Main>(); }, _nativeStage);
+    _starling = std::make_unique<display::Starter>([this] { return std::make_unique<Main>(_probeTarget); }, _nativeStage);
     _starling->setMultitouchEnabled(true);
     _starling->setSimulateMultitouch(true);
     _lifetime += _starling->addEventListener(Main::ROOT_READY, [this](runtime::Event&) { rootReady(); });

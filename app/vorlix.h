@@ -5,6 +5,8 @@
 #include "runtime/NativeStage.h"
 #include "runtime/NativeView.h"
 
+#include <QUrl>
+
 #include <memory>
 
 namespace vorlix {
@@ -13,7 +15,8 @@ namespace vorlix {
 // root, keeps the display's size equal to the stage's, and stops the display while the app is in the background.
 class vorlix {
 public:
-    explicit vorlix(runtime::NativeStage& nativeStage);
+    explicit vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget = defaultProbeTarget());
+    static QUrl defaultProbeTarget();
     ~vorlix();
 
     display::Starter* starter() const { return _starling.get(); }
@@ -28,6 +31,7 @@ private:
     void deactivated();
 
     runtime::NativeStage& _nativeStage;
+    QUrl _probeTarget;
     std::unique_ptr<display::Starter> _starling;
     std::unique_ptr<runtime::ImageLoader> _launchImage;
     std::unique_ptr<runtime::NativeView> _bitmapLaunchImage;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AppContext.h"
+#include "Main.h"
+#include "display/Starter.h"
+#include "runtime/FrameClock.h"
+#include "runtime/NativeStage.h"
+#include "support/FakePlatform.h"
+#include "vorlix.h"
+
+#include <QStringList>
+
+#include <memory>
+
+// The whole app on a hidden stage and a manual clock, with fake platform services; nothing leaves the machine.
+struct AppFixture {
+    explicit AppFixture(QSize size = {540, 960})
+        : stage(runtime::NativeStage::Options{size, false})
+        , boot(std::make_unique<vorlix::vorlix>(stage, QUrl("http://127.0.0.1:9/"))) {}
+    ~AppFixture() { boot.reset(); }
+
+    // Runs frames until the start screen is shown and its fade is over.
+    void start() {
+        clock.advance(0); // the app has loaded: the display starts
+        clock.advance(16);
+        clock.advanceFrames(50);
+    }
+    display::Starter& starter() { return *boot->starter(); }
+    vorlix::Main& main() { return *static_cast<vorlix::Main*>(starter().root()); }
+    runtime::EventDispatcher& bus() { return main().context().eventDispatcher(); }
+
+    // Records the types of every bus event of the given types.
+    void record(const QStringList& types) {
+        for (const QString& type : types)
+            lifetime += bus().addEventListener(type, [this](runtime::Event& e) { heard << e.type(); });
+    }
+    void pressKey(int code) {
+        runtime::KeyboardEvent event(runtime::KeyboardEvent::KEY_DOWN, code);
+        stage.dispatchEvent(event);
+    }
+    void tap(QPointF p) {
+        starter().touchProcessor().process({{1, display::TouchPhase::Began, p}});
+        starter().touchProcessor().process({{1, display::TouchPhase::Ended, p}});
+    }
+
+    runtime::ManualClock clock;
+    support::FakePlatform platform;
+    runtime::NativeStage stage;
+    std::unique_ptr<vorlix::vorlix> boot;
+    QStringList heard;
+    runtime::Lifetime lifetime;
+};

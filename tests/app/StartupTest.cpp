@@ -1,0 +1,87 @@
+#include "AppFixture.h"
+#include "EventAbstract.h"
+#include "model/loading/EventActorLoader.h"
+#include "runtime/NativeStage.h"
+#include "views/components/screenLoader/ScreenLoader.h"
+#include "views/viewMain/EventMediatorViewMain.h"
+#include "views/viewMain/ViewMain.h"
+
+#include <gtest/gtest.h>
+
+using namespace vorlix;
+
+TEST(Startup, LaunchImageFittedAndCentredThenGoneWithTheStartScreen) {
+    AppFixture app({600, 900});
+    ASSERT_TRUE(app.platform.imageLoader());
+    QImage splash(100, 100, QImage::Format_ARGB32_Premultiplied);
+    splash.fill(Qt::white);
+    app.platform.imageLoader()->complete(splash);
+    ASSERT_TRUE(app.boot->launchImage());
+    EXPECT_EQ(app.boot->launchImage()->geometry(), QRectF(100, 250, 400, 400));
+    EXPECT_TRUE(app.boot->launchImage()->isOnStage());
+
+    app.start();
+    EXPECT_EQ(app.boot->launchImage(), nullptr);
+    EXPECT_EQ(app.main().navigator()->activeScreenID(), Main::VIEW_MAIN);
+    EXPECT_NE(dynamic_cast<ViewMain*>(app.main().navigator()->activeScreen()), nullptr);
+}
+
+TEST(Startup, LaunchImageArrivingAfterTheRootIsReadyIsNeverShown) {
+    AppFixture app;
+    support::FakeImageLoader* loader = app.platform.imageLoader();
+    app.start();
+    ASSERT_EQ(app.platform.imageLoader(), loader);
+    QImage splash(10, 10, QImage::Format_ARGB32_Premultiplied);
+    loader->complete(splash);
+    EXPECT_EQ(app.boot->launchImage(), nullptr);
+}
+
+TEST(Startup, MissingLaunchImageChangesNothing) {
+    AppFixture app;
+    app.platform.imageLoader()->failIo();
+    app.start();
+    EXPECT_EQ(app.boot->launchImage(), nullptr);
+    EXPECT_EQ(app.main().navigator()->activeScreenID(), Main::VIEW_MAIN);
+}
+
+TEST(BackKey, RoutedByTheActiveScreen) {
+    AppFixture app;
+    app.start();
+    app.record({EventAbstract::CLOSE_APP_POPUP, EventAbstract::RETURN_BUTTON_PRESSED});
+    app.pressKey(runtime::KeyboardEvent::BACK);
+    app.pressKey(Qt::Key_A);
+    EXPECT_EQ(app.heard, QStringList{EventAbstract::CLOSE_APP_POPUP});
+
+    runtime::KeyboardEvent back(runtime::KeyboardEvent::KEY_DOWN, runtime::KeyboardEvent::BACK);
+    app.stage.dispatchEvent(back);
+    EXPECT_TRUE(back.isDefaultPrevented());
+}
+
+TEST(BusyOverlay, NotCountedAndTheSpinnerCentred) {
+    AppFixture app;
+    app.start();
+    Main& main = app.main();
+    EventActorLoader started(EventActorLoader::LOADING_STARTED), finished(EventActorLoader::LOADING_FINISHED);
+    app.bus().dispatchEvent(finished); // nothing shown: nothing happens
+    EXPECT_EQ(main.screenLoader(), nullptr);
+
+    app.bus().dispatchEvent(started);
+    app.bus().dispatchEvent(started);
+    const ScreenLoader* overlay = main.screenLoader();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(main.getChildIndex(overlay), main.numChildren() - 1);
+    ASSERT_TRUE(overlay->preloaderCircle()->isOnStage());
+    EXPECT_EQ(overlay->preloaderCircle()->geometry(), QRectF(257, 467, 27, 27));
+
+    // Taps on the start screen go to the overlay.
+    app.record({EventMediatorViewMain::CHOOSE_IMAGE});
+    auto* view = static_cast<ViewMain*>(main.navigator()->activeScreen());
+    const QPointF button = view->buttonChoosePhoto()->bounds(nullptr).center();
+    app.tap(button);
+    EXPECT_TRUE(app.heard.isEmpty());
+
+    app.bus().dispatchEvent(finished);
+    EXPECT_EQ(main.screenLoader(), nullptr);
+    app.tap(button);
+    EXPECT_EQ(app.heard, QStringList{EventMediatorViewMain::CHOOSE_IMAGE});
+}
