@@ -1,11 +1,164 @@
 #include "theme/VorlixTheme.h"
 
-#include "runtime/FrameClock.h"
+#include "common/Constants.h"
+#include "display/Image.h"
+#include "runtime/NativeStage.h"
+#include "theme/Palette.h"
+#include "theme/SkinPainter.h"
+#include "ui/Button.h"
+#include "ui/DefaultListItemRenderer.h"
+#include "ui/Fonts.h"
+#include "ui/Label.h"
+#include "ui/List.h"
+#include "ui/PopUpManager.h"
+#include "views/viewMain/ViewMain.h"
+
+#include <cmath>
 
 namespace vorlix {
 
-VorlixTheme::VorlixTheme(const QString&) {
-    _loading = runtime::FrameClock::current().callLater(0, [this] { dispatchEventWith(COMPLETE); });
+namespace {
+
+const QStringList icons{"share", "rotate_left", "rotate_right", "remove", "back", "close", "arrow_open", "arrow_close"};
+
+std::unique_ptr<display::Image> iconImage(const display::Texture& texture, double side) {
+    auto image = std::make_unique<display::Image>(texture);
+    image->setTextureSmoothing(display::TextureSmoothing::Trilinear);
+    if (!texture.isNull()) {
+        image->setWidth(side);
+        image->setHeight(side);
+    }
+    return image;
+}
+
+} // namespace
+
+VorlixTheme::VorlixTheme(const QString& assetsBasePath) : _base(assetsBasePath) {
+    ui::Fonts::load();
+    if (runtime::NativeStage::exists()) _unit = runtime::NativeStage::current().fullScreenWidth() / 540.0;
+    QString base = _base;
+    if (!base.endsWith('/')) base += '/';
+    enqueueTexture("logo", base + "theme/logo.png");
+    for (const QString& icon : icons) enqueueTexture(icon, base + "theme/icons/" + icon + ".png");
+    enqueueAtlas("stickers1", base + "theme/stickers1.json");
+    enqueueAtlas("stickers2", base + "theme/stickers2.json");
+    loadQueue();
+}
+
+ui::TextFormat VorlixTheme::textFormat(double size, QColor color, bool bold) const {
+    return ui::TextFormat(ui::Fonts::EMBEDDED_FAMILY, std::round(size * _unit), color, bold, ui::HorizontalAlign::Center);
+}
+
+void VorlixTheme::assetsLoaded() {
+    setButtonStyles();
+    setListStyles();
+    setViewStyles();
+    if (auto* popups = ui::PopUpManager::current()) popups->setBackdrop(Palette::APP_DARK, 0.82);
+}
+
+void VorlixTheme::setButtonStyle(const QString& styleName, QSize size, QColor top, QColor bottom,
+                                 const ui::TextFormat& label, const QString& icon, double iconShare) {
+    const double radius = std::min(size.height() * 0.42, 22 * _unit);
+    const SkinPainter::Style up{top, bottom, Qt::transparent, radius, 0, true};
+    SkinPainter::Style down = up;
+    down.top = top.darker(118);
+    down.bottom = bottom.darker(118);
+    SkinPainter::Style disabled = up;
+    disabled.top = disabled.bottom = QColor(0x6b, 0x6e, 0x7c);
+    const ui::Scale9Textures upSkin = SkinPainter::rounded(size, up);
+    const ui::Scale9Textures downSkin = SkinPainter::rounded(size, down);
+    const ui::Scale9Textures disabledSkin = SkinPainter::rounded(size, disabled);
+    const display::Texture glyph = icon.isEmpty() ? display::Texture() : texture(icon);
+    const double iconSide = size.height() * iconShare;
+    const double padding = std::round(14 * _unit);
+    setInitializerForClass<ui::Button>(
+        [=](ui::Button& button) {
+            button.setDefaultSkin(upSkin.makeImage());
+            button.setDownSkin(downSkin.makeImage());
+            button.setDisabledSkin(disabledSkin.makeImage());
+            button.setLabelFormat(label);
+            button.setPaddings(0, padding, 0, padding);
+            button.setGap(std::round(6 * _unit));
+            if (!glyph.isNull()) button.setDefaultIcon(iconImage(glyph, iconSide));
+        },
+        styleName);
+}
+
+void VorlixTheme::setButtonStyles() {
+    const double u = _unit;
+    const auto px = [u](double w, double h) { return QSize(static_cast<int>(std::round(w * u)), static_cast<int>(std::round(h * u))); };
+    const ui::TextFormat big = textFormat(22, Palette::TEXT, true);
+    const ui::TextFormat small = textFormat(18, Palette::TEXT, true);
+
+    setButtonStyle(Constants::BUTTON_CHOOSE_PHOTO, px(210, 76), Palette::CORAL, Palette::CORAL_DARK, big);
+    setButtonStyle(Constants::BUTTON_SNAP_PHOTO, px(210, 76), Palette::TEAL, Palette::TEAL_DARK, big);
+    setButtonStyle(Constants::BUTTON_SAVE, px(110, 44), Palette::APP_LIGHT, Palette::APP, small, {}, 0);
+    setButtonStyle(Constants::BUTTON_SHARE, px(54, 54), Palette::CORAL, Palette::CORAL_DARK, small, "share");
+    setButtonStyle(Constants::BUTTON_ROTATE_LEFT, px(54, 54), Palette::APP_LIGHT, Palette::APP, small, "rotate_left");
+    setButtonStyle(Constants::BUTTON_ROTATE_RIGHT, px(54, 54), Palette::APP_LIGHT, Palette::APP, small, "rotate_right");
+    setButtonStyle(Constants::BUTTON_CLOSE, px(54, 54), Palette::APP_LIGHT, Palette::APP, small, "remove");
+    setButtonStyle(Constants::BUTTON_CATEGORIES, px(150, 54), Palette::SUN, Palette::SUN.darker(112),
+                   textFormat(19, Palette::APP, true));
+    setButtonStyle(Constants::BUTTON_POPUP, px(150, 60), Palette::CORAL, Palette::CORAL_DARK, big);
+    setButtonStyle(Constants::BUTTON_SHARE_POPUP, px(250, 66), QColor(0xf7, 0xf8, 0xfb), QColor(0xe2, 0xe4, 0xec),
+                   textFormat(22, Palette::APP, true));
+
+    // The drawer's handle: a tab docked at the right edge, dimmed while it is disabled.
+    const QSize tab = px(27, 96);
+    const SkinPainter::Style handle{Palette::APP_LIGHT, Palette::APP, Qt::transparent, 12 * u, 0, false, false};
+    SkinPainter::Style handleDisabled = handle;
+    handleDisabled.top = handleDisabled.bottom = Palette::APP_DARK;
+    const ui::Scale9Textures handleUp = SkinPainter::rounded(tab, handle);
+    const ui::Scale9Textures handleOff = SkinPainter::rounded(tab, handleDisabled);
+    setInitializerForClass<ui::Button>(
+        [=](ui::Button& button) {
+            button.setDefaultSkin(handleUp.makeImage());
+            button.setDisabledSkin(handleOff.makeImage());
+        },
+        Constants::BUTTON_COLLAPSE);
+
+    // A sticker's delete button: a red badge with a white cross.
+    const display::Texture badge = SkinPainter::badge(static_cast<int>(std::round(64 * u)), Palette::RED, texture("close"), 0.5);
+    setInitializerForClass<ui::Button>(
+        [=](ui::Button& button) {
+            auto skin = std::make_unique<display::Image>(badge);
+            skin->setTextureSmoothing(display::TextureSmoothing::Trilinear);
+            button.setDefaultSkin(std::move(skin));
+        },
+        Constants::BUTTON_CLOSE_RED);
+}
+
+void VorlixTheme::setListStyles() {
+    const double u = _unit;
+    // The category list that the picker opens over the screen.
+    const ui::Scale9Textures panel = SkinPainter::rounded(
+        QSize(static_cast<int>(120 * u), static_cast<int>(120 * u)),
+        {Palette::APP_LIGHT, Palette::APP, QColor(255, 255, 255, 40), 18 * u, std::max(1.0, u), true, true});
+    setInitializerForClass<ui::List>([=](ui::List& list) { list.setBackgroundSkin(panel.makeImage()); });
+    setInitializerForClass<ui::List>([](ui::List&) {}, Constants::LIST_ITEMS);
+
+    const ui::Scale9Textures selected = SkinPainter::rounded(
+        QSize(static_cast<int>(60 * u), static_cast<int>(60 * u)), {Palette::CORAL, Palette::CORAL_DARK, Qt::transparent, 12 * u});
+    const ui::TextFormat row = textFormat(21, Palette::TEXT, true);
+    setInitializerForClass<ui::DefaultListItemRenderer>([=](ui::DefaultListItemRenderer& cell) {
+        cell.setTextFormat(row);
+        cell.setPadding(std::round(14 * u));
+        cell.setSelectedSkin(selected.makeImage());
+    });
+    setInitializerForClass<ui::Label>([=](ui::Label& label) { label.setTextFormat(textFormat(20, Palette::TEXT)); });
+}
+
+void VorlixTheme::setViewStyles() {
+    const double u = _unit;
+    const display::Texture logo = texture("logo");
+    const ui::Scale9Textures header = SkinPainter::rounded(
+        QSize(static_cast<int>(96 * u), static_cast<int>(64 * u)), {Palette::APP_DARK, Palette::APP_DARK, Qt::transparent, 0});
+    const ui::TextFormat description = textFormat(21, Palette::TEXT_DIM);
+    setInitializerForClass<ViewMain>([=](ViewMain& view) {
+        view.backgroundHeader(header);
+        if (!logo.isNull()) view.logoIcon(logo);
+        view.descriptionFormat(description);
+    });
 }
 
 } // namespace vorlix

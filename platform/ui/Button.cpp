@@ -10,8 +10,10 @@ namespace ui {
 
 Button::Button() {
     setHitsWholeRectangle(true);
-    _lifetime += on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
-    _lifetime += addEventListener(display::Events::REMOVED_FROM_STAGE, [this](runtime::Event&) { resetTouch(); });
+    _lifetime +=
+        on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
+    _lifetime +=
+        addEventListener(display::Events::REMOVED_FROM_STAGE, [this](runtime::Event&) { resetTouch(); });
 }
 
 Button::~Button() = default;
@@ -118,7 +120,8 @@ void Button::onTouch(display::TouchEvent& event) {
         return;
     }
     const auto& touches = event.touches();
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const display::Touch& t) { return t.id == _touchId; });
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const display::Touch& t) { return t.id == _touchId; });
     if (it == touches.end()) return;
     const bool over = isOver(it->position);
     if (it->phase == display::TouchPhase::Moved) {
@@ -181,8 +184,10 @@ void Button::layoutContent() {
     const double contentWidth = iconSize.width() + labelSize.width() + (_icon && hasLabel ? _gap : 0);
     const double innerLeft = _paddingLeft, innerRight = actualWidth() - _paddingRight;
     double x = innerLeft + (innerRight - innerLeft - contentWidth) / 2;
-    if (_horizontalAlign == HorizontalAlign::Left) x = innerLeft;
-    else if (_horizontalAlign == HorizontalAlign::Right) x = innerRight - contentWidth;
+    if (_horizontalAlign == HorizontalAlign::Left)
+        x = innerLeft;
+    else if (_horizontalAlign == HorizontalAlign::Right)
+        x = innerRight - contentWidth;
 
     // The icon stands on the label's baseline; the two together are centred vertically.
     const double baseline = hasLabel ? _labelRenderer->baseline() : 0;

@@ -16,7 +16,8 @@ DefaultListItemRenderer::DefaultListItemRenderer() {
     setHitsWholeRectangle(true);
     _labelRenderer = addChild(std::make_unique<TextRenderer>());
     _labelRenderer->setTouchable(false);
-    _lifetime += on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
+    _lifetime +=
+        on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
     _lifetime += addEventListener(display::Events::REMOVED_FROM_STAGE, [this](runtime::Event& e) {
         if (e.target() == this) _touchId = -1;
     });
@@ -58,8 +59,8 @@ void DefaultListItemRenderer::setPadding(double value) {
     invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-void DefaultListItemRenderer::replaceSkin(display::DisplayObject*& slot, std::unique_ptr<display::DisplayObject> skin,
-                                          int index) {
+void DefaultListItemRenderer::replaceSkin(display::DisplayObject*& slot,
+                                          std::unique_ptr<display::DisplayObject> skin, int index) {
     if (slot) removeChild(slot);
     slot = nullptr;
     if (skin) {
@@ -89,7 +90,8 @@ void DefaultListItemRenderer::draw() {
     _labelRenderer->setTextFormat(_textFormat);
     _labelRenderer->setWidth(NAN);
     const QSizeF textSize = _labelRenderer->measureText();
-    const double textHeight = text.isEmpty() ? std::ceil(QFontMetricsF(_textFormat.toFont()).height()) : textSize.height();
+    const double textHeight =
+        text.isEmpty() ? std::ceil(QFontMetricsF(_textFormat.toFont()).height()) : textSize.height();
 
     const double ownerWidth = _owner ? _owner->actualWidth() : 0;
     const double width = ownerWidth > 0 ? ownerWidth : textSize.width() + 2 * _padding;
@@ -118,7 +120,8 @@ void DefaultListItemRenderer::onTouch(display::TouchEvent& event) {
         return;
     }
     const auto& touches = event.touches();
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const display::Touch& t) { return t.id == _touchId; });
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const display::Touch& t) { return t.id == _touchId; });
     if (it == touches.end()) {
         _touchId = -1;
         return;

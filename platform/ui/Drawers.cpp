@@ -22,7 +22,9 @@ void Drawers::onFrame() {
     // The stage changed its size: a drawers without its own size follows it.
     const display::Stage* s = stage();
     if (!s || (hasExplicitWidth() && hasExplicitHeight())) return;
-    if (s->stageWidth() != actualWidth() || s->stageHeight() != actualHeight()) invalidate(INVALIDATION_FLAG_SIZE);
+    if (s->stageWidth() == actualWidth() && s->stageHeight() == actualHeight()) return;
+    invalidate(INVALIDATION_FLAG_SIZE);
+    validate();
 }
 
 void Drawers::draw() {

@@ -14,8 +14,7 @@ public:
     ~Drawers() override;
 
     display::DisplayObject* content() const { return _content.get(); }
-    template <class T>
-    T* setContent(std::unique_ptr<T> content) {
+    template <class T> T* setContent(std::unique_ptr<T> content) {
         T* raw = content.get();
         replaceContent(std::move(content));
         return raw;

@@ -34,10 +34,14 @@ void Fonts::load() {
     if (loaded) return;
     loaded = true;
     const QStringList families = loadFolder(runtime::Assets::resolve(QStringLiteral("/assets/fonts/")));
-    if (families.contains(EMBEDDED_FAMILY)) family = EMBEDDED_FAMILY;
-    else if (!families.isEmpty()) family = families.first();
-    else if (QFontDatabase::families().contains(EMBEDDED_FAMILY)) family = EMBEDDED_FAMILY;
-    else family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    if (families.contains(EMBEDDED_FAMILY))
+        family = EMBEDDED_FAMILY;
+    else if (!families.isEmpty())
+        family = families.first();
+    else if (QFontDatabase::families().contains(EMBEDDED_FAMILY))
+        family = EMBEDDED_FAMILY;
+    else
+        family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     embedded = !families.isEmpty();
     if (!embedded) qCDebug(lcUi) << "no shipped fonts; text uses" << family;
 }

@@ -9,7 +9,10 @@ Label::Label() {
     _renderer->setTouchable(false);
 }
 
-Label::Label(const QString& text) : Label() { _text = text; }
+Label::Label(const QString& text)
+    : Label() {
+    _text = text;
+}
 
 Label::~Label() = default;
 
@@ -40,9 +43,13 @@ void Label::setEmbedFonts(bool value) {
     invalidate(INVALIDATION_FLAG_STYLES);
 }
 
-double Label::baseline() const { return _renderer->y() + _renderer->baseline(); }
+double Label::baseline() const {
+    return _renderer->y() + _renderer->baseline();
+}
 
-void Label::initialize() { setHitsWholeRectangle(true); }
+void Label::initialize() {
+    setHitsWholeRectangle(true);
+}
 
 void Label::draw() {
     _renderer->setText(_text);

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace ui {
 
 List::List() {
     setHitsWholeRectangle(true);
-    _lifetime += on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
+    _lifetime +=
+        on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
     _lifetime += addEventListener(display::Events::WHEEL, [this](runtime::Event& e) { onWheel(e); });
     _lifetime += addEventListener(display::Events::REMOVED_FROM_STAGE, [this](runtime::Event& e) {
         if (e.target() == this) resetTouch();
@@ -52,6 +54,7 @@ void List::setDataProvider(std::shared_ptr<ListCollection> collection) {
 
 void List::setItemRendererFactory(ItemRendererFactory factory) {
     _factory = std::move(factory);
+    _factoryFailed = false;
     destroyCells();
     _rowHeights.clear();
     _typicalHeight = NAN;
@@ -114,7 +117,8 @@ double List::rowHeight(int index) const {
 
 double List::contentHeight() const {
     double total = 0;
-    for (int i = 0; i < static_cast<int>(_rowHeights.size()); ++i) total += rowHeight(i);
+    for (int i = 0; i < static_cast<int>(_rowHeights.size()); ++i)
+        total += rowHeight(i);
     return total;
 }
 
@@ -133,7 +137,8 @@ void List::setVerticalScrollPosition(double value) {
 void List::scrollToIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(_rowHeights.size()));
     double top = 0;
-    for (int i = 0; i < index; ++i) top += rowHeight(i);
+    for (int i = 0; i < index; ++i)
+        top += rowHeight(i);
     setVerticalScrollPosition(top);
 }
 
@@ -166,7 +171,8 @@ void List::draw() {
     layoutCells();
     // Measured: as wide as the widest cell, as tall as all rows.
     double widest = 0;
-    for (const auto& cell : _cells) widest = std::max(widest, cell->control->width());
+    for (const auto& cell : _cells)
+        widest = std::max(widest, cell->control->width());
     if (setSizeInternal(hasExplicitWidth() ? explicitWidth() : widest, contentHeight())) layoutCells();
 
     if (_backgroundSkin) {
@@ -180,7 +186,8 @@ std::unique_ptr<List::Cell> List::makeCell() {
     std::unique_ptr<Control> control = _factory ? _factory() : nullptr;
     auto* renderer = dynamic_cast<ListItemRenderer*>(control.get());
     if (!renderer) {
-        if (_factory) qCDebug(lcUi) << "the list's cell factory made no list cell; a default cell stands in";
+        if (_factory && !std::exchange(_factoryFailed, true))
+            qCDebug(lcUi) << "the list's cell factory made no list cell; default cells stand in";
         auto fallback = std::make_unique<DefaultListItemRenderer>();
         renderer = fallback.get();
         control = std::move(fallback);
@@ -214,7 +221,8 @@ void List::bindCells(int first, int end, bool rebindAll) {
         const int index = cell->renderer->index();
         if (!rebindAll && cell->control->visible() && index >= first && index < end && !bound[index - first])
             bound[static_cast<size_t>(index - first)] = std::move(cell);
-        else spare.push_back(std::move(cell));
+        else
+            spare.push_back(std::move(cell));
     }
     _cells.clear();
     // The cell under a followed touch is kept (hidden) when not needed, so the touch still reaches the list.
@@ -248,7 +256,8 @@ void List::bindCells(int first, int end, bool rebindAll) {
         cell->renderer->setOwner(nullptr);
         removeChild(cell->control);
     }
-    for (auto& cell : bound) _cells.push_back(std::move(cell));
+    for (auto& cell : bound)
+        _cells.push_back(std::move(cell));
     _updatingCells = false;
 }
 
@@ -265,7 +274,8 @@ void List::layoutCells() {
     std::vector<double> tops(static_cast<size_t>(count) + 1);
     auto measureTops = [&] {
         tops[0] = 0;
-        for (int i = 0; i < count; ++i) tops[static_cast<size_t>(i) + 1] = tops[static_cast<size_t>(i)] + rowHeight(i);
+        for (int i = 0; i < count; ++i)
+            tops[static_cast<size_t>(i) + 1] = tops[static_cast<size_t>(i)] + rowHeight(i);
     };
     // Heights become known as rows are shown; a few passes settle the visible range.
     for (int pass = 0; pass < 4; ++pass) {
@@ -275,10 +285,14 @@ void List::layoutCells() {
         int first = 0;
         int end = 1;
         if (!std::isnan(_typicalHeight)) {
-            first = static_cast<int>(std::upper_bound(tops.begin(), tops.end() - 1, _scrollPosition) - tops.begin()) - 1;
+            first = static_cast<int>(std::upper_bound(tops.begin(), tops.end() - 1, _scrollPosition) -
+                                     tops.begin()) -
+                    1;
             first = std::clamp(first, 0, count - 1);
             end = first;
-            while (end < count && (tops[static_cast<size_t>(end)] < _scrollPosition + viewHeight || end == first)) ++end;
+            while (end < count &&
+                   (tops[static_cast<size_t>(end)] < _scrollPosition + viewHeight || end == first))
+                ++end;
             end = std::min(count, end + 1);
         }
         bindCells(first, end, _rebindAll);
@@ -289,8 +303,8 @@ void List::layoutCells() {
             cell->control->validate();
             const int index = cell->renderer->index();
             const double height = cell->control->height();
+            if (std::isnan(_typicalHeight) || rowHeight(index) != height) changed = true;
             if (std::isnan(_typicalHeight)) _typicalHeight = height;
-            if (rowHeight(index) != height) changed = true;
             _rowHeights[static_cast<size_t>(index)] = height;
         }
         if (!changed) break;
@@ -334,7 +348,8 @@ void List::resetTouch() {
 
 void List::onTouch(display::TouchEvent& event) {
     const auto& touches = event.touches();
-    auto followed = std::find_if(touches.begin(), touches.end(), [&](const display::Touch& t) { return t.id == _touchId; });
+    auto followed = std::find_if(touches.begin(), touches.end(),
+                                 [&](const display::Touch& t) { return t.id == _touchId; });
     // A followed touch that ended unheard (its target went away) is forgotten.
     if (_touchId >= 0 && followed == touches.end()) resetTouch();
     if (_touchId < 0) {

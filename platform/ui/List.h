@@ -100,6 +100,7 @@ private:
     std::shared_ptr<ListCollection> _dataProvider;
     runtime::Subscription _collectionChange;
     ItemRendererFactory _factory;
+    bool _factoryFailed = false;
     QString _labelField = QStringLiteral("label");
     LabelFunction _labelFunction;
     bool _isSelectable = true;

@@ -10,7 +10,8 @@ namespace {
 const std::any noItem;
 }
 
-ListCollection::ListCollection(std::vector<std::any> items) : _items(std::move(items)) {}
+ListCollection::ListCollection(std::vector<std::any> items)
+    : _items(std::move(items)) {}
 
 const std::any& ListCollection::getItemAt(int index) const {
     if (index < 0 || index >= length()) return noItem;
@@ -22,7 +23,9 @@ void ListCollection::setItems(std::vector<std::any> items) {
     changed();
 }
 
-void ListCollection::addItem(std::any item) { addItemAt(std::move(item), length()); }
+void ListCollection::addItem(std::any item) {
+    addItemAt(std::move(item), length());
+}
 
 void ListCollection::addItemAt(std::any item, int index) {
     index = std::clamp(index, 0, length());
@@ -50,6 +53,8 @@ void ListCollection::removeAll() {
     changed();
 }
 
-void ListCollection::changed() { dispatchEventWith(display::Events::CHANGE); }
+void ListCollection::changed() {
+    dispatchEventWith(display::Events::CHANGE);
+}
 
 } // namespace ui

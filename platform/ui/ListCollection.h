@@ -16,11 +16,11 @@ public:
     explicit ListCollection(std::vector<std::any> items);
 
     // A collection over the values, in their order.
-    template <class T>
-    static std::shared_ptr<ListCollection> from(const std::vector<T>& values) {
+    template <class T> static std::shared_ptr<ListCollection> from(const std::vector<T>& values) {
         std::vector<std::any> items;
         items.reserve(values.size());
-        for (const T& value : values) items.emplace_back(value);
+        for (const T& value : values)
+            items.emplace_back(value);
         return std::make_shared<ListCollection>(std::move(items));
     }
 

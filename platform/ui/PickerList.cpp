@@ -29,7 +29,8 @@ PickerList::~PickerList() {
     // An open list goes with the picker, without notices.
     _openLifetime.clear();
     if (_openList)
-        if (PopUpManager* layer = dynamic_cast<PopUpManager*>(_openList->parent())) layer->removePopUp(_openList);
+        if (PopUpManager* layer = dynamic_cast<PopUpManager*>(_openList->parent()))
+            layer->removePopUp(_openList);
 }
 
 void PickerList::setDataProvider(std::shared_ptr<ListCollection> collection) {
@@ -98,15 +99,20 @@ void PickerList::initialize() {
     auto button = std::make_unique<Button>();
     button->setStyleName(_buttonStyleName);
     _button = addChild(std::move(button));
-    _lifetime += _button->addEventListener(display::Events::TRIGGERED, [this](runtime::Event&) { openList(); });
+    _lifetime +=
+        _button->addEventListener(display::Events::TRIGGERED, [this](runtime::Event&) { openList(); });
 }
 
 void PickerList::draw() {
     _button->setLabel(itemToLabel(selectedItem()));
-    if (hasExplicitWidth()) _button->setWidth(explicitWidth());
-    else if (_button->hasExplicitWidth()) _button->setWidth(NAN);
-    if (hasExplicitHeight()) _button->setHeight(explicitHeight());
-    else if (_button->hasExplicitHeight()) _button->setHeight(NAN);
+    if (hasExplicitWidth())
+        _button->setWidth(explicitWidth());
+    else if (_button->hasExplicitWidth())
+        _button->setWidth(NAN);
+    if (hasExplicitHeight())
+        _button->setHeight(explicitHeight());
+    else if (_button->hasExplicitHeight())
+        _button->setHeight(NAN);
     _button->validate();
     setSizeInternal(_button->width(), _button->height());
 }

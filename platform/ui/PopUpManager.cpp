@@ -91,9 +91,8 @@ void PopUpManager::insertPopUp(std::unique_ptr<display::DisplayObject> popup, bo
     if (auto control = dynamic_cast<Control*>(raw)) {
         control->validate();
         if (isCentered)
-            added->resized = control->addEventListener(display::Events::RESIZE, [this, raw](runtime::Event&) {
-                centerPopUp(raw);
-            });
+            added->resized = control->addEventListener(display::Events::RESIZE,
+                                                       [this, raw](runtime::Event&) { centerPopUp(raw); });
     }
     if (isCentered) centerPopUp(raw);
 }
@@ -132,9 +131,13 @@ void PopUpManager::onChildRemoved(display::DisplayObject* child) {
     }
 }
 
-bool PopUpManager::isPopUp(const display::DisplayObject* popup) const { return popup && find(popup); }
+bool PopUpManager::isPopUp(const display::DisplayObject* popup) const {
+    return popup && find(popup);
+}
 
-bool PopUpManager::isModal(const display::DisplayObject* popup) const { return backdropOf(popup) != nullptr; }
+bool PopUpManager::isModal(const display::DisplayObject* popup) const {
+    return backdropOf(popup) != nullptr;
+}
 
 display::Quad* PopUpManager::backdropOf(const display::DisplayObject* popup) const {
     const Entry* entry = find(popup);

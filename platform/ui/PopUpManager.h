@@ -29,16 +29,14 @@ public:
     PopUpManager();
     ~PopUpManager() override;
 
-    template <class T>
-    T* addPopUp(std::unique_ptr<T> popup, bool isModal = true, bool isCentered = false) {
+    template <class T> T* addPopUp(std::unique_ptr<T> popup, bool isModal = true, bool isCentered = false) {
         T* raw = popup.get();
         insertPopUp(std::move(popup), isModal, isCentered);
         return raw;
     }
     // Takes the popup (and its backdrop) off the layer and hands it back; null when it is not a popup.
     std::unique_ptr<display::DisplayObject> removePopUp(display::DisplayObject* popup);
-    template <class T>
-    std::unique_ptr<T> takePopUp(T* popup) {
+    template <class T> std::unique_ptr<T> takePopUp(T* popup) {
         return std::unique_ptr<T>(static_cast<T*>(removePopUp(popup).release()));
     }
     bool isPopUp(const display::DisplayObject* popup) const;

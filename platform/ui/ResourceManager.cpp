@@ -14,7 +14,8 @@ ResourceManager& ResourceManager::instance() {
 }
 
 ResourceManager::ResourceManager(QString localeRoot, QString locale)
-    : _root(std::move(localeRoot)), _locale(std::move(locale)) {}
+    : _root(std::move(localeRoot))
+    , _locale(std::move(locale)) {}
 
 void ResourceManager::setLocale(const QString& locale) {
     if (_locale == locale) return;
@@ -28,7 +29,8 @@ QHash<QString, QString> ResourceManager::parse(const QByteArray& text) {
     const QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
     for (QString line : lines) {
         line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('!'))) continue;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('!')))
+            continue;
         const qsizetype equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0) continue;
         const QString key = line.left(equals).trimmed();
@@ -52,7 +54,9 @@ const QHash<QString, QString>* ResourceManager::bundle(const QString& name) {
     return &_bundles.insert(name, parse(file.readAll())).value();
 }
 
-bool ResourceManager::hasBundle(const QString& name) { return bundle(name) != nullptr; }
+bool ResourceManager::hasBundle(const QString& name) {
+    return bundle(name) != nullptr;
+}
 
 QString ResourceManager::getString(const QString& bundleName, const QString& key) {
     if (const auto* texts = bundle(bundleName)) {

@@ -16,7 +16,9 @@ void ScreenNavigator::addScreen(const QString& id, ScreenFactory factory) {
     _factories.insert(id, std::move(factory));
 }
 
-void ScreenNavigator::removeScreen(const QString& id) { _factories.remove(id); }
+void ScreenNavigator::removeScreen(const QString& id) {
+    _factories.remove(id);
+}
 
 void ScreenNavigator::setTransition(double seconds, const QString& easing) {
     _transitionSeconds = std::max(0.0, seconds);
@@ -71,7 +73,8 @@ Screen* ScreenNavigator::showScreen(const QString& id) {
     _juggler->tween(raw, _transitionSeconds, _transitionEasing)->fadeTo(1).onComplete([self, raw] {
         if (self && self->_activeScreen.get() == raw && self->_transitionActive) self->completeTransition();
     });
-    if (Screen* old = _previousScreen.get()) _juggler->tween(old, _transitionSeconds, _transitionEasing)->fadeTo(0);
+    if (Screen* old = _previousScreen.get())
+        _juggler->tween(old, _transitionSeconds, _transitionEasing)->fadeTo(0);
     return raw;
 }
 

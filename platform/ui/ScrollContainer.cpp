@@ -22,7 +22,8 @@ ScrollContainer::ScrollContainer() {
         std::erase_if(_resizeWatches, [child](const auto& w) { return !w.first || w.first.get() == child; });
         invalidate(INVALIDATION_FLAG_LAYOUT);
     });
-    _lifetime += on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
+    _lifetime +=
+        on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
 }
 
 ScrollContainer::~ScrollContainer() = default;
@@ -30,9 +31,10 @@ ScrollContainer::~ScrollContainer() = default;
 void ScrollContainer::watchChild(display::DisplayObject* child) {
     // A child control that changes its size moves the others.
     if (auto* control = dynamic_cast<Control*>(child))
-        _resizeWatches.emplace_back(child, control->addEventListener(display::Events::RESIZE, [this](runtime::Event&) {
-            invalidate(INVALIDATION_FLAG_LAYOUT);
-        }));
+        _resizeWatches.emplace_back(
+            child, control->addEventListener(display::Events::RESIZE, [this](runtime::Event&) {
+                invalidate(INVALIDATION_FLAG_LAYOUT);
+            }));
 }
 
 void ScrollContainer::setLayout(const VerticalLayout& layout) {
@@ -69,7 +71,8 @@ void ScrollContainer::draw() {
     _maxScrollY = std::max(0.0, column.height() - view.height());
     _scrollY = std::clamp(_scrollY, 0.0, _maxScrollY);
     if (_scrollY != 0)
-        for (display::DisplayObject* child : children) child->setY(child->y() - _scrollY);
+        for (display::DisplayObject* child : children)
+            child->setY(child->y() - _scrollY);
     setClipRect(QRectF(0, 0, view.width(), view.height()));
 }
 
@@ -84,7 +87,8 @@ void ScrollContainer::onTouch(display::TouchEvent& event) {
         return;
     }
     const auto& touches = event.touches();
-    auto it = std::find_if(touches.begin(), touches.end(), [&](const display::Touch& t) { return t.id == _touchId; });
+    auto it = std::find_if(touches.begin(), touches.end(),
+                           [&](const display::Touch& t) { return t.id == _touchId; });
     if (it == touches.end()) return;
     const double dy = it->position.y() - _touchStartY;
     if (it->phase == display::TouchPhase::Ended) {

@@ -14,7 +14,11 @@ public:
     TextFormat() = default;
     TextFormat(QString font, double size, QColor color = Qt::black, bool bold = false,
                HorizontalAlign align = HorizontalAlign::Left)
-        : _font(std::move(font)), _size(size), _color(color), _bold(bold), _align(align) {}
+        : _font(std::move(font))
+        , _size(size)
+        , _color(color)
+        , _bold(bold)
+        , _align(align) {}
 
     const QString& font() const { return _font; }
     void setFont(const QString& family) { _font = family; }

@@ -12,7 +12,8 @@
 
 namespace ui {
 
-TextInput::TextInput() : _editor(new internal::NativeLineEdit) {
+TextInput::TextInput()
+    : _editor(new internal::NativeLineEdit) {
     setHitsWholeRectangle(true);
     _editor->hide();
     _editor->onFocusIn = [this] { dispatchEventWith(FOCUS_IN); };
@@ -33,16 +34,17 @@ TextInput::TextInput() : _editor(new internal::NativeLineEdit) {
 
 TextInput::~TextInput() {
     _lifetime.clear();
-    if (_editor) {
-        _editor->onFocusIn = nullptr;
-        _editor->onFocusOut = nullptr;
-        QObject::disconnect(_editor, nullptr, _editor, nullptr);
-        if (_shownOn) _shownOn->removeNativeChild(_editor);
-        delete _editor.data();
-    }
+    if (!_editor) return;
+    _editor->onFocusIn = nullptr;
+    _editor->onFocusOut = nullptr;
+    QObject::disconnect(_editor, nullptr, _editor, nullptr);
+    // Deleting the editor takes it off the native layer.
+    delete _editor.data();
 }
 
-QString TextInput::text() const { return _editor ? _editor->text() : QString(); }
+QString TextInput::text() const {
+    return _editor ? _editor->text() : QString();
+}
 
 void TextInput::setText(const QString& text) {
     if (_editor && _editor->text() != text) _editor->setText(text);
@@ -101,19 +103,25 @@ void TextInput::clearFocus() {
     if (_editor) _editor->clearFocus();
 }
 
-bool TextInput::hasFocus() const { return _editor && _editor->hasFocus(); }
+bool TextInput::hasFocus() const {
+    return _editor && _editor->hasFocus();
+}
 
 void TextInput::selectRange(int begin, int end) {
     if (_editor) _editor->setSelection(begin, end - begin);
 }
 
-QWidget* TextInput::nativeEditor() const { return _editor; }
+QWidget* TextInput::nativeEditor() const {
+    return _editor;
+}
 
 bool TextInput::isEditorShown() const {
     return _editor && _shownOn && _shownOn->containsNativeChild(_editor) && !_editor->isHidden();
 }
 
-QRect TextInput::editorGeometry() const { return _editor ? _editor->geometry() : QRect(); }
+QRect TextInput::editorGeometry() const {
+    return _editor ? _editor->geometry() : QRect();
+}
 
 runtime::NativeStage* TextInput::nativeStage() const {
     display::Starter* starter = display::Starter::current();
@@ -139,13 +147,16 @@ void TextInput::applyStyle() {
                                                                                 : Qt::AlignLeft;
     _editor->setAlignment(align | Qt::AlignVCenter);
     _editor->setTextMargins(qRound(_paddingLeft / dpr), 0, qRound(_paddingRight / dpr), 0);
-    _editor->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; }")
-                               .arg(_backgroundColor.name(QColor::HexArgb), _textFormat.color().name(QColor::HexArgb)));
+    _editor->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: none; }")
+            .arg(_backgroundColor.name(QColor::HexArgb), _textFormat.color().name(QColor::HexArgb)));
 }
 
 QSizeF TextInput::measure() const {
     const QFontMetricsF metrics(_textFormat.toFont());
-    const QString sample = !_typicalText.isEmpty() ? _typicalText : !_prompt.isEmpty() ? _prompt : QStringLiteral("Wj");
+    const QString sample = !_typicalText.isEmpty() ? _typicalText
+                           : !_prompt.isEmpty()    ? _prompt
+                                                   : QStringLiteral("Wj");
     return {std::ceil(metrics.horizontalAdvance(sample) + _paddingLeft + _paddingRight),
             std::ceil(metrics.height() + _paddingTop + _paddingBottom)};
 }

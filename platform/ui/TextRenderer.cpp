@@ -11,7 +11,9 @@ namespace ui {
 
 TextRenderer::TextRenderer() = default;
 
-TextRenderer::TextRenderer(const QString& text, const TextFormat& format) : _text(text), _format(format) {}
+TextRenderer::TextRenderer(const QString& text, const TextFormat& format)
+    : _text(text)
+    , _format(format) {}
 
 TextRenderer::~TextRenderer() = default;
 
@@ -70,8 +72,10 @@ void TextRenderer::ensureLayout() const {
 
     double wrapWidth = std::numeric_limits<double>::max() / 4;
     if (_wordWrap) {
-        if (hasExplicitWidth()) wrapWidth = _explicitWidth;
-        else if (!std::isnan(_maxWidth)) wrapWidth = _maxWidth;
+        if (hasExplicitWidth())
+            wrapWidth = _explicitWidth;
+        else if (!std::isnan(_maxWidth))
+            wrapWidth = _maxWidth;
     }
     double y = 0;
     double widest = 0;
@@ -92,13 +96,17 @@ void TextRenderer::ensureLayout() const {
     for (int i = 0; i < _layout->lineCount(); ++i) {
         QTextLine line = _layout->lineAt(i);
         double x = 0;
-        if (_format.align() == HorizontalAlign::Center) x = (box - line.naturalTextWidth()) / 2;
-        else if (_format.align() == HorizontalAlign::Right) x = box - line.naturalTextWidth();
+        if (_format.align() == HorizontalAlign::Center)
+            x = (box - line.naturalTextWidth()) / 2;
+        else if (_format.align() == HorizontalAlign::Right)
+            x = box - line.naturalTextWidth();
         line.setPosition(QPointF(x, line.position().y()));
     }
 }
 
-double TextRenderer::boxWidth() const { return hasExplicitWidth() ? _explicitWidth : _measured.width(); }
+double TextRenderer::boxWidth() const {
+    return hasExplicitWidth() ? _explicitWidth : _measured.width();
+}
 
 QSizeF TextRenderer::measureText() const {
     ensureLayout();

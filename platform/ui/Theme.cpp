@@ -41,8 +41,10 @@ Decoded decodeImage(const QString& path) {
         reader.setScaledSize(QSize(int(size.width() * f), int(size.height() * f)));
     }
     result.image = reader.read();
-    if (result.image.isNull()) qCDebug(lcUi) << "theme picture not loaded:" << path << reader.errorString();
-    else result.image = result.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (result.image.isNull())
+        qCDebug(lcUi) << "theme picture not loaded:" << path << reader.errorString();
+    else
+        result.image = result.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     return result;
 }
 
@@ -84,7 +86,9 @@ struct Theme::Loader {
     QHash<QString, display::TextureAtlas> atlases;
 };
 
-Theme::Theme() : _previous(currentTheme), _loader(std::make_unique<Loader>()) {
+Theme::Theme()
+    : _previous(currentTheme)
+    , _loader(std::make_unique<Loader>()) {
     currentTheme = this;
     Fonts::load();
 }
@@ -93,7 +97,9 @@ Theme::~Theme() {
     if (currentTheme == this) currentTheme = _previous;
 }
 
-Theme* Theme::current() { return currentTheme; }
+Theme* Theme::current() {
+    return currentTheme;
+}
 
 void Theme::style(Control& control) const {
     const std::type_index type(typeid(control));
@@ -138,7 +144,8 @@ void Theme::loadQueue() {
                 _loader->finish = runtime::FrameClock::current().callLater(0, [this] { completeLoad(); });
         });
         const QString path = job->path;
-        watcher->setFuture(job->isAtlas ? QtConcurrent::run(decodeAtlas, path) : QtConcurrent::run(decodeImage, path));
+        watcher->setFuture(job->isAtlas ? QtConcurrent::run(decodeAtlas, path)
+                                        : QtConcurrent::run(decodeImage, path));
     }
     if (loader.outstanding == 0)
         loader.finish = runtime::FrameClock::current().callLater(0, [this] { completeLoad(); });
@@ -150,8 +157,9 @@ void Theme::completeLoad() {
     for (const auto& job : loader.running) {
         display::Texture texture(std::move(job->result.image));
         if (job->isAtlas)
-            loader.atlases.insert(job->name, texture.isNull() ? display::TextureAtlas()
-                                                              : display::TextureAtlas(texture, job->result.regionMap));
+            loader.atlases.insert(job->name, texture.isNull()
+                                                 ? display::TextureAtlas()
+                                                 : display::TextureAtlas(texture, job->result.regionMap));
         else
             loader.textures.insert(job->name, texture);
     }
@@ -162,12 +170,20 @@ void Theme::completeLoad() {
     dispatchEventWith(COMPLETE);
 }
 
-display::Texture Theme::texture(const QString& name) const { return _loader->textures.value(name); }
+display::Texture Theme::texture(const QString& name) const {
+    return _loader->textures.value(name);
+}
 
-display::TextureAtlas Theme::atlas(const QString& name) const { return _loader->atlases.value(name); }
+display::TextureAtlas Theme::atlas(const QString& name) const {
+    return _loader->atlases.value(name);
+}
 
-bool Theme::isLoading() const { return _loader->loading; }
+bool Theme::isLoading() const {
+    return _loader->loading;
+}
 
-bool Theme::isLoaded() const { return _loader->loaded; }
+bool Theme::isLoaded() const {
+    return _loader->loaded;
+}
 
 } // namespace ui

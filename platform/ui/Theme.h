@@ -31,8 +31,9 @@ public:
 
     template <class T>
     void setInitializerForClass(std::function<void(T&)> initializer, const QString& styleName = {}) {
-        _initializers.insert(Key{std::type_index(typeid(T)), styleName},
-                             [initializer = std::move(initializer)](Control& c) { initializer(static_cast<T&>(c)); });
+        _initializers.insert(
+            Key{std::type_index(typeid(T)), styleName},
+            [initializer = std::move(initializer)](Control& c) { initializer(static_cast<T&>(c)); });
     }
 
     // Runs the initializer that fits the control, if any.
@@ -50,7 +51,7 @@ protected:
     // Queues an atlas: its region map (JSON) and the picture that the map names, beside it.
     void enqueueAtlas(const QString& name, const QString& regionMapPath);
     // Starts decoding what is queued; COMPLETE follows on the frame loop once everything is in,
-    // also when nothing was queued. Assets queued meanwhile join the same load.
+    // also when nothing was queued. Called again while loading, it adds to the same load: one COMPLETE.
     void loadQueue();
     // Runs on the frame loop when the assets are in, just before COMPLETE.
     virtual void assetsLoaded() {}
@@ -63,7 +64,9 @@ private:
         QString styleName;
         bool operator==(const Key& other) const { return type == other.type && styleName == other.styleName; }
     };
-    friend size_t qHash(const Key& key, size_t seed) { return qHashMulti(seed, key.type.hash_code(), key.styleName); }
+    friend size_t qHash(const Key& key, size_t seed) {
+        return qHashMulti(seed, key.type.hash_code(), key.styleName);
+    }
     QHash<Key, std::function<void(Control&)>> _initializers;
     Theme* _previous = nullptr;
     void completeLoad();

@@ -27,15 +27,19 @@ QSizeF VerticalLayout::layout(const std::vector<display::DisplayObject*>& items,
     const QSizeF column = measure(items);
     double y = _paddingTop;
     const double free = view.height() - column.height();
-    if (free > 0 && _verticalAlign == VerticalAlign::Middle) y += free / 2;
-    else if (free > 0 && _verticalAlign == VerticalAlign::Bottom) y += free;
+    if (free > 0 && _verticalAlign == VerticalAlign::Middle)
+        y += free / 2;
+    else if (free > 0 && _verticalAlign == VerticalAlign::Bottom)
+        y += free;
     const double innerWidth = view.width() - _paddingLeft - _paddingRight;
     for (display::DisplayObject* item : items) {
         // Placed by its bounds, so a pivot or a scale does not shift it.
         const QRectF b = item->bounds(item->parent());
         double x = _paddingLeft;
-        if (_horizontalAlign == HorizontalAlign::Center) x += (innerWidth - b.width()) / 2;
-        else if (_horizontalAlign == HorizontalAlign::Right) x += innerWidth - b.width();
+        if (_horizontalAlign == HorizontalAlign::Center)
+            x += (innerWidth - b.width()) / 2;
+        else if (_horizontalAlign == HorizontalAlign::Right)
+            x += innerWidth - b.width();
         item->setPosition(item->x() + x - b.left(), item->y() + y - b.top());
         y += b.height() + _gap;
     }

@@ -8,7 +8,9 @@
 #include "support/FakePlatform.h"
 #include "vorlix.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -19,10 +21,18 @@ struct AppFixture {
         , boot(std::make_unique<vorlix::vorlix>(stage, QUrl("http://127.0.0.1:9/"))) {}
     ~AppFixture() { boot.reset(); }
 
+    // The app has loaded: the display starts and the theme begins to load.
+    void startDisplay() { clock.advance(0); }
+    // The theme's pictures are decoded; the next frame takes them in.
+    void finishThemeLoading() {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        clock.advance(16);
+    }
     // Runs frames until the start screen is shown and its fade is over.
     void start() {
-        clock.advance(0); // the app has loaded: the display starts
-        clock.advance(16);
+        startDisplay();
+        finishThemeLoading();
         clock.advanceFrames(50);
     }
     display::Starter& starter() { return *boot->starter(); }

@@ -46,8 +46,14 @@ TEST(Startup, MissingLaunchImageChangesNothing) {
 
 TEST(BackKey, RoutedByTheActiveScreen) {
     AppFixture app;
-    app.start();
+    app.startDisplay();
     app.record({EventAbstract::CLOSE_APP_POPUP, EventAbstract::RETURN_BUTTON_PRESSED});
+    app.pressKey(runtime::KeyboardEvent::BACK); // before the theme is ready
+    EXPECT_EQ(app.heard, QStringList{EventAbstract::RETURN_BUTTON_PRESSED});
+
+    app.finishThemeLoading();
+    app.clock.advanceFrames(50);
+    app.heard.clear();
     app.pressKey(runtime::KeyboardEvent::BACK);
     app.pressKey(Qt::Key_A);
     EXPECT_EQ(app.heard, QStringList{EventAbstract::CLOSE_APP_POPUP});

@@ -153,7 +153,8 @@ TEST_F(ButtonTest, IconStandsLeftOfTheLabelOnItsBaseline) {
 TEST_F(ButtonTest, ThemeStylesByStyleNameBeforeInitialising) {
     ui::Theme theme;
     theme.setInitializerForClass<ui::Button>(
-        [](ui::Button& b) { b.setDefaultSkin(std::make_unique<display::Quad>(70, 70)); }, QStringLiteral("ROUND"));
+        [](ui::Button& b) { b.setDefaultSkin(std::make_unique<display::Quad>(70, 70)); },
+        QStringLiteral("ROUND"));
     auto button = std::make_unique<ui::Button>();
     button->setStyleName(QStringLiteral("ROUND"));
     ui::Button* raw = add(std::move(button));
@@ -162,7 +163,8 @@ TEST_F(ButtonTest, ThemeStylesByStyleNameBeforeInitialising) {
 
 TEST_F(ButtonTest, TriggerThatRemovesTheButtonIsSafe) {
     ui::Button* button = makeButton();
-    life += button->addEventListener(display::Events::TRIGGERED, [button](runtime::Event&) { button->removeFromParent(); });
+    life += button->addEventListener(display::Events::TRIGGERED,
+                                     [button](runtime::Event&) { button->removeFromParent(); });
     tap(60, 60);
     EXPECT_EQ(root().numChildren(), 0);
 }

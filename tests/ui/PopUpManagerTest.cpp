@@ -49,7 +49,7 @@ TEST_F(PopUpManagerTest, ModalPopupBlocksTouchesBeneathItUntilRemoved) {
     auto* popup = popUps().addPopUp(std::make_unique<display::Quad>(100, 100), true, true);
     EXPECT_TRUE(popUps().isPopUp(popup));
     EXPECT_TRUE(popUps().isModal(popup));
-    tap(20, 20); // off the popup, on its backdrop
+    tap(20, 20);   // off the popup, on its backdrop
     tap(270, 480); // on the popup
     EXPECT_EQ(beneath, 1);
 

@@ -26,8 +26,7 @@ protected:
     display::Sprite& root() { return *static_cast<display::Sprite*>(starter.root()); }
 
     // Adds to the root and validates at once, as the next frame would.
-    template <class T>
-    T* add(std::unique_ptr<T> object) {
+    template <class T> T* add(std::unique_ptr<T> object) {
         T* raw = root().addChild(std::move(object));
         ui::Control::validateAll();
         return raw;
