@@ -72,7 +72,7 @@ void VorlixTheme::setButtonStyle(const QString& styleName, QSize size, QColor to
     const double iconSide = size.height() * iconShare;
     const double padding = std::round(14 * _unit);
     setInitializerForClass<ui::Button>(
-        [=](ui::Button& button) {
+        [=, this](ui::Button& button) {
             button.setDefaultSkin(upSkin.makeImage());
             button.setDownSkin(downSkin.makeImage());
             button.setDisabledSkin(disabledSkin.makeImage());
@@ -111,7 +111,7 @@ void VorlixTheme::setButtonStyles() {
     const ui::Scale9Textures handleUp = SkinPainter::rounded(tab, handle);
     const ui::Scale9Textures handleOff = SkinPainter::rounded(tab, handleDisabled);
     setInitializerForClass<ui::Button>(
-        [=](ui::Button& button) {
+        [=, this](ui::Button& button) {
             button.setDefaultSkin(handleUp.makeImage());
             button.setDisabledSkin(handleOff.makeImage());
         },
@@ -120,7 +120,7 @@ void VorlixTheme::setButtonStyles() {
     // A sticker's delete button: a red badge with a white cross.
     const display::Texture badge = SkinPainter::badge(static_cast<int>(std::round(64 * u)), Palette::RED, texture("close"), 0.5);
     setInitializerForClass<ui::Button>(
-        [=](ui::Button& button) {
+        [=, this](ui::Button& button) {
             auto skin = std::make_unique<display::Image>(badge);
             skin->setTextureSmoothing(display::TextureSmoothing::Trilinear);
             button.setDefaultSkin(std::move(skin));

@@ -34,10 +34,14 @@ public:
     void render(QPainter& painter, double alpha) const override;
 
 private:
+    // The nine slices drawn once at the current size, so that no seam shows between them.
+    const Texture& scale9Picture() const;
+
     Texture _texture;
     QSizeF _size;
     TextureSmoothing _smoothing = TextureSmoothing::Bilinear;
     std::optional<QRect> _scale9Grid;
+    mutable Texture _scale9Cache;
 };
 
 } // namespace display

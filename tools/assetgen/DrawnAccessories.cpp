@@ -33,7 +33,8 @@ void bowTie(QPainter& p, const BowTie& b) {
     if (b.dots.isValid()) dots(p, wings, b.dots, 24, 5.5, {kMid, 30});
     const QColor fold = deepen(b.cloth, 0.3);
     ink(p,
-        paired(group({curve({146, 60}, {170, 50}, {190, 44}, {206, 40}), curve({146, 74}, {170, 82}, {190, 90}, {206, 96})}),
+        paired(group({curve({146, 60}, {170, 50}, {190, 44}, {206, 40}),
+                      curve({146, 74}, {170, 82}, {190, 90}, {206, 96})}),
                kMid),
         fold, 2.6, wings);
     gloss(p, wings, QRectF(24, 20, 80, 40), 0.4);
@@ -74,26 +75,28 @@ void hoops(QPainter& p, const QColor& gold) {
     ink(p, hoop, edgeOf(gold), 12);
     ink(p, hoop, gold, 7);
     ink(p, paired(curve({164, 60}, {172, 48}, {184, 40}, {196, 40}), kMid), lift(gold, 0.6), 2.4);
-    fill(p, paired(circle({196, 30}, 8), kMid), gold, Shade::Round, 2.4);
+    fillPair(p, circle({196, 30}, 8), kMid, gold, Shade::Round, 2.4);
 }
 
 void drops(QPainter& p, const QColor& gold, const QColor& gem) {
     const qreal x = 196;
-    fill(p, paired(circle({x, 16}, 10), kMid), hex(0xfbf6ee), Shade::Round, 2.2);
+    fillPair(p, circle({x, 16}, 10), kMid, hex(0xfbf6ee), Shade::Round, 2.2);
     ink(p, paired(line({x, 26}, {x, 56}), kMid), edgeOf(gold), 5);
     ink(p, paired(line({x, 26}, {x, 56}), kMid), gold, 2.6);
     QPainterPath half({x, 52});
     half.cubicTo({x + 12, 72}, {x + 28, 98}, {x + 28, 120});
     half.cubicTo({x + 28, 144}, {x + 12, 156}, {x, 156});
     const QPainterPath stone = paired(mirrored(half, x), kMid);
-    fill(p, stone, gem, Shade::Round);
-    ink(p, paired(group({line({x, 62}, {x - 14, 118}), line({x, 62}, {x + 14, 118}), line({x - 14, 118}, {x, 154}),
-                         line({x + 14, 118}, {x, 154}), line({x - 26, 118}, {x + 26, 118})}),
-                  kMid),
+    fillPair(p, mirrored(half, x), kMid, gem, Shade::Round);
+    ink(p,
+        paired(
+            group({line({x, 62}, {x - 14, 118}), line({x, 62}, {x + 14, 118}), line({x - 14, 118}, {x, 154}),
+                   line({x + 14, 118}, {x, 154}), line({x - 26, 118}, {x + 26, 118})}),
+            kMid),
         lift(gem, 0.35), 1.6, stone);
     gloss(p, stone, QRectF(x - 22, 80, 20, 30), 0.8);
     gloss(p, stone, QRectF(2 * kMid - x - 22, 80, 20, 30), 0.8);
-    fill(p, paired(roundRect(QRectF(x - 8, 50, 16, 10), 4), kMid), gold, Shade::Round, 2);
+    fillPair(p, roundRect(QRectF(x - 8, 50, 16, 10), 4), kMid, gold, Shade::Round, 2);
 }
 
 void locket(QPainter& p, const QColor& gold) {
@@ -162,8 +165,10 @@ void pipe(QPainter& p, const QColor& wood) {
     bowl.cubicTo({170, 148}, {160, 112}, {164, 60});
     bowl.closeSubpath();
     fill(p, bowl, wood, Shade::Barrel);
-    ink(p, group({curve({178, 50}, {172, 80}, {180, 110}, {196, 134}), curve({196, 46}, {192, 80}, {200, 110}, {214, 130}),
-                  curve({216, 46}, {214, 70}, {222, 96}, {226, 110})}),
+    ink(p,
+        group({curve({178, 50}, {172, 80}, {180, 110}, {196, 134}),
+               curve({196, 46}, {192, 80}, {200, 110}, {214, 130}),
+               curve({216, 46}, {214, 70}, {222, 96}, {226, 110})}),
         deepen(wood, 0.25), 2, bowl);
     gloss(p, bowl, QRectF(170, 44, 30, 70), 0.45);
     const QPainterPath top = ellipse({202, 36}, 36, 9);
@@ -247,7 +252,7 @@ void lips(QPainter& p, const QColor& color) {
     const QPainterPath top = mirrored(upper, kMid), bottom = mirrored(lower, kMid);
     fill(p, bottom, color);
     fill(p, top, deepen(color, 0.08));
-    ink(p, curve({30, 66}, {80, 66}, {100, 70}, {kMid, 70}).united(QPainterPath()), edgeOf(color), 2);
+    ink(p, paired(curve({30, 66}, {80, 66}, {100, 70}, {kMid, 70}), kMid), edgeOf(color), 2);
     gloss(p, bottom, QRectF(84, 84, 90, 26), 0.75);
     gloss(p, top, QRectF(138, 30, 40, 14), 0.55);
     shine(p, bottom, curve({104, 92}, {116, 88}, {140, 88}, {152, 92}), 4, 0.6);
@@ -286,14 +291,12 @@ void headphones(QPainter& p, const QColor& accent) {
     const QPainterPath arch = band(curve({36, 130}, {26, 4}, {230, 4}, {220, 130}), 18, false);
     fill(p, arch, dark, Shade::Down);
     fill(p, band(curve({48, 70}, {70, 30}, {186, 30}, {208, 70}), 10, false), accent, Shade::Flat, 2);
-    const QPainterPath cushion = paired(ellipse({222, 168}, 24, 52), kMid);
-    fill(p, cushion, dark, Shade::Barrel);
-    const QPainterPath cup = paired(ellipse({236, 168}, 18, 44), kMid);
-    const QPainterPath shell = paired(roundRect(QRectF(206, 124, 40, 90), 20), kMid);
-    fill(p, shell, accent, Shade::Barrel);
-    fill(p, cup, deepen(accent, 0.15), Shade::Round, 2.4);
-    gloss(p, shell, QRectF(6, 130, 20, 40), 0.6);
-    gloss(p, shell, QRectF(212, 130, 20, 40), 0.6);
+    fillPair(p, ellipse({222, 168}, 24, 52), kMid, dark, Shade::Barrel);
+    const QPainterPath shell = roundRect(QRectF(206, 124, 40, 90), 20);
+    fillPair(p, shell, kMid, accent, Shade::Barrel);
+    fillPair(p, ellipse({236, 168}, 18, 44), kMid, deepen(accent, 0.15), Shade::Round, 2.4);
+    gloss(p, paired(shell, kMid), QRectF(6, 130, 20, 40), 0.6);
+    gloss(p, paired(shell, kMid), QRectF(212, 130, 20, 40), 0.6);
 }
 
 void flowerCrown(QPainter& p) {
@@ -308,26 +311,32 @@ void flowerCrown(QPainter& p) {
     ink(p, backVine, vine, 5);
     const auto leafAt = [&](QPointF at, qreal angle, qreal size) {
         QPainterPath l(at);
-        l.cubicTo(at + QPointF(size * 0.4, -size * 0.5), at + QPointF(size, -size * 0.3), at + QPointF(size * 1.3, 0));
+        l.cubicTo(at + QPointF(size * 0.4, -size * 0.5), at + QPointF(size, -size * 0.3),
+                  at + QPointF(size * 1.3, 0));
         l.cubicTo(at + QPointF(size, size * 0.35), at + QPointF(size * 0.4, size * 0.4), at);
         const QPainterPath shape = turned(l, at, angle);
         fill(p, shape, leaf, Shade::Down, 2);
         ink(p, turned(line(at, at + QPointF(size * 1.1, 0)), at, angle), deepen(leaf, 0.3), 1.4);
     };
-    for (int deg = 30; deg <= 150; deg += 30) leafAt(onRing(deg, 110, 40), deg > 90 ? 200 : -20, 16);
-    for (int deg = 195; deg <= 345; deg += 25) leafAt(onRing(deg, 110, 40), deg + 60, 22);
+    for (int deg = 30; deg <= 150; deg += 30)
+        leafAt(onRing(deg, 110, 40), deg > 90 ? 200 : -20, 16);
+    for (int deg = 195; deg <= 345; deg += 25)
+        leafAt(onRing(deg, 110, 40), deg + 60, 22);
     struct Bloom {
         qreal deg, r;
         unsigned petals, heart;
     };
-    const Bloom blooms[] = {{200, 18, 0xffffff, 0xf7c948}, {222, 22, 0xff7eb3, 0xfff1a8}, {246, 20, 0xffd23f, 0xe86a1c},
-                            {270, 26, 0xff5c8a, 0xfff1a8}, {294, 20, 0xffd23f, 0xe86a1c}, {318, 22, 0xff7eb3, 0xfff1a8},
+    const Bloom blooms[] = {{200, 18, 0xffffff, 0xf7c948}, {222, 22, 0xff7eb3, 0xfff1a8},
+                            {246, 20, 0xffd23f, 0xe86a1c}, {270, 26, 0xff5c8a, 0xfff1a8},
+                            {294, 20, 0xffd23f, 0xe86a1c}, {318, 22, 0xff7eb3, 0xfff1a8},
                             {340, 18, 0xffffff, 0xf7c948}};
     for (const Bloom& b : blooms) {
         const QPointF at = onRing(b.deg, 110, 40);
         QPainterPath petals;
         petals.setFillRule(Qt::WindingFill);
-        for (int i = 0; i < 5; ++i) petals.addPath(turned(ellipse(at + QPointF(0, -b.r * 0.55), b.r * 0.42, b.r * 0.6), at, i * 72 + b.deg));
+        for (int i = 0; i < 5; ++i)
+            petals.addPath(
+                turned(ellipse(at + QPointF(0, -b.r * 0.55), b.r * 0.42, b.r * 0.6), at, i * 72 + b.deg));
         fill(p, petals.simplified(), hex(b.petals), Shade::Round, 2.4);
         fill(p, circle(at, b.r * 0.3), hex(b.heart), Shade::Round, 2);
     }
@@ -354,23 +363,29 @@ void catEars(QPainter& p) {
 
 std::vector<Entry> accessories() {
     return {
-        {"accessories_01", {256, 130}, [](QPainter& p) { bowTie(p, {hex(0xd7263d), hex(0xffffff, 235), false}); }},
-        {"accessories_02", {256, 130}, [](QPainter& p) { bowTie(p, {hex(0x25252d), QColor(), true}); }},
-        {"accessories_03", {120, 256}, [](QPainter& p) { necktie(p, hex(0x2856c8), hex(0xf2c14e)); }},
-        {"accessories_04", {256, 136}, [](QPainter& p) { hoops(p, hex(0xf0b935)); }},
-        {"accessories_05", {256, 164}, [](QPainter& p) { drops(p, hex(0xf0b935), hex(0x2e6be6)); }},
-        {"accessories_06", {256, 216}, [](QPainter& p) { locket(p, hex(0xf0b935)); }},
-        {"accessories_07", {256, 156}, [](QPainter& p) { pipe(p, hex(0x8a4b23)); }},
-        {"accessories_08", {256, 190}, pearls},
-        {"accessories_09", {160, 256}, medal},
-        {"accessories_10", {220, 256}, [](QPainter& p) { scarf(p, hex(0x1f9e8e), hex(0xf3e9d2)); }},
-        {"accessories_11", {256, 140}, [](QPainter& p) { lips(p, hex(0xe0284f)); }},
-        {"accessories_12", {140, 140}, clownNose},
-        {"accessories_13", {256, 200}, [](QPainter& p) { bandana(p, hex(0xc8102e)); }},
-        {"accessories_14", {256, 228}, [](QPainter& p) { headphones(p, hex(0xff4757)); }},
-        {"accessories_15", {256, 124}, flowerCrown},
-        {"accessories_16", {256, 160}, eyePatch},
-        {"accessories_17", {256, 156}, catEars},
+        {"accessories_01",
+         [](QPainter& p) {
+             bowTie(p, {hex(0xd7263d), hex(0xffffff, 235), false});
+         }},
+        {"accessories_02",
+         [](QPainter& p) {
+             bowTie(p, {hex(0x25252d), QColor(), true});
+         }},
+        {"accessories_03", [](QPainter& p) { necktie(p, hex(0x2856c8), hex(0xf2c14e)); }},
+        {"accessories_04", [](QPainter& p) { hoops(p, hex(0xf0b935)); }},
+        {"accessories_05", [](QPainter& p) { drops(p, hex(0xf0b935), hex(0x2e6be6)); }},
+        {"accessories_06", [](QPainter& p) { locket(p, hex(0xf0b935)); }},
+        {"accessories_07", [](QPainter& p) { pipe(p, hex(0x8a4b23)); }},
+        {"accessories_08", pearls},
+        {"accessories_09", medal},
+        {"accessories_10", [](QPainter& p) { scarf(p, hex(0x1f9e8e), hex(0xf3e9d2)); }},
+        {"accessories_11", [](QPainter& p) { lips(p, hex(0xe0284f)); }},
+        {"accessories_12", clownNose},
+        {"accessories_13", [](QPainter& p) { bandana(p, hex(0xc8102e)); }},
+        {"accessories_14", [](QPainter& p) { headphones(p, hex(0xff4757)); }},
+        {"accessories_15", flowerCrown},
+        {"accessories_16", eyePatch},
+        {"accessories_17", catEars},
     };
 }
 

@@ -112,10 +112,10 @@ void steampunk(QPainter& p) {
     const QPainterPath straps = paired(roundRect(QRectF(224, 46, 28, 26), 6), kMid);
     fill(p, straps, leather, Shade::Down);
     const QPainterPath cup = circle({180, 60}, 48);
-    fill(p, paired(cup, kMid), brass, Shade::Round);
+    fillPair(p, cup, kMid, brass, Shade::Round);
     for (int i = 0; i < 8; ++i) {
         const QPainterPath rivet = turned(circle({180, 60 - 42}, 3.4), {180, 60}, i * 45);
-        fill(p, paired(rivet, kMid), lift(brass, 0.3), Shade::Round, 1.6);
+        fillPair(p, rivet, kMid, lift(brass, 0.3), Shade::Round, 1.6);
     }
     const QPainterPath glass = paired(circle({180, 60}, 34), kMid);
     lens(p, glass, amber);
@@ -135,7 +135,7 @@ void catEye(QPainter& p) {
     pair(p, right, hex(0xffc6d9, 110), red, 10);
     rim(p, curve({118, 46}, {122, 36}, {134, 36}, {138, 46}), red, 8);
     for (QPointF at : {QPointF(236, 20), QPointF(226, 26), QPointF(232, 34)})
-        fill(p, paired(circle(at, 3), kMid), hex(0xffffff), Shade::Round, 1.2);
+        fillPair(p, circle(at, 3), kMid, hex(0xffffff), Shade::Round, 1.2);
 }
 
 void nerd(QPainter& p) {
@@ -168,7 +168,8 @@ void shutterShades(QPainter& p) {
     const QColor neon = hex(0x1ed97a);
     const QPainterPath right = roundRect(QRectF(144, 22, 90, 64), 22);
     const QPainterPath both = paired(right, kMid);
-    for (qreal y = 35; y <= 75; y += 10) rim(p, paired(line({150, y}, {228, y}), kMid), neon, 3);
+    for (qreal y = 35; y <= 75; y += 10)
+        rim(p, paired(line({150, y}, {228, y}), kMid), neon, 3);
     rim(p, both, neon, 9);
     rim(p, line({120, 36}, {136, 36}), neon, 9);
     temples(p, {236, 30}, neon, 7);
@@ -176,7 +177,9 @@ void shutterShades(QPainter& p) {
 
 void pixels(QPainter& p) {
     const qreal u = 10;
-    const auto cell = [&](int x, int y, int w, int h = 1) { return QRectF(18 + x * u, 14 + y * u, w * u, h * u); };
+    const auto cell = [&](int x, int y, int w, int h = 1) {
+        return QRectF(18 + x * u, 14 + y * u, w * u, h * u);
+    };
     QPainterPath frame;
     frame.setFillRule(Qt::WindingFill);
     frame.addRect(cell(0, 0, 22));
@@ -223,7 +226,8 @@ void anaglyph(QPainter& p) {
     frame.cubicTo({18, 96}, {12, 92}, {12, 82});
     frame.closeSubpath();
     fill(p, frame, card, Shade::Down);
-    const QPainterPath left = roundRect(QRectF(28, 30, 82, 52), 12), right = roundRect(QRectF(146, 30, 82, 52), 12);
+    const QPainterPath left = roundRect(QRectF(28, 30, 82, 52), 12),
+                       right = roundRect(QRectF(146, 30, 82, 52), 12);
     lens(p, left, hex(0xe8283a, 235));
     lens(p, right, hex(0x18c6e8, 235));
     ink(p, group({left, right}), hex(0xb9bbbf), 2.4);
@@ -264,20 +268,11 @@ void skiGoggles(QPainter& p) {
 
 std::vector<Entry> glasses() {
     return {
-        {"glasses_01", {256, 110}, aviators},
-        {"glasses_02", {256, 110}, roundWire},
-        {"glasses_03", {256, 104}, catEye},
-        {"glasses_04", {256, 120}, hearts},
-        {"glasses_05", {256, 124}, stars},
-        {"glasses_06", {256, 110}, anaglyph},
-        {"glasses_07", {180, 256}, monocle},
-        {"glasses_08", {256, 100}, nerd},
-        {"glasses_09", {256, 100}, shutterShades},
-        {"glasses_10", {256, 104}, wayfarer},
-        {"glasses_11", {256, 76}, pixels},
-        {"glasses_12", {256, 108}, skiGoggles},
-        {"glasses_13", {256, 104}, browline},
-        {"glasses_14", {256, 120}, steampunk},
+        {"glasses_01", aviators}, {"glasses_02", roundWire}, {"glasses_03", catEye},
+        {"glasses_04", hearts},   {"glasses_05", stars},     {"glasses_06", anaglyph},
+        {"glasses_07", monocle},  {"glasses_08", nerd},      {"glasses_09", shutterShades},
+        {"glasses_10", wayfarer}, {"glasses_11", pixels},    {"glasses_12", skiGoggles},
+        {"glasses_13", browline}, {"glasses_14", steampunk},
     };
 }
 

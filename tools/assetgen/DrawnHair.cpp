@@ -50,13 +50,17 @@ void clownWig(QPainter& p) {
         unsigned color;
     };
     const Puff puffs[] = {
-        {{40, 196}, 34, 0x3d7bf7}, {{30, 150}, 36, 0x2fbf71}, {{46, 106}, 38, 0xffc93c},
-        {{78, 80}, 34, 0xff8a2a},  {{kMid, 60}, 36, 0xf0353d},
+        {{48, 192}, 32, 0x3d7bf7}, {{42, 148}, 34, 0xf0353d},  {{54, 106}, 36, 0xffc93c},
+        {{84, 76}, 32, 0xff8a2a},  {{kMid, 58}, 34, 0x2fbf71},
     };
     for (const Puff& puff : puffs) {
         const QPainterPath ball = cloud(puff.at, puff.r, puff.r * 0.95, 11, 4.5, 40);
-        const QPainterPath both = puff.at.x() == kMid ? ball : paired(ball, kMid);
-        fill(p, both, hex(puff.color), Shade::Round);
+        const bool single = puff.at.x() == kMid;
+        const QPainterPath both = single ? ball : paired(ball, kMid);
+        if (single)
+            fill(p, ball, hex(puff.color), Shade::Round);
+        else
+            fillPair(p, ball, kMid, hex(puff.color), Shade::Round);
         QPainterPath fluff;
         for (const QPointF& at : scatter(both, 13, puff.color)) {
             fluff.moveTo(at);
@@ -64,7 +68,7 @@ void clownWig(QPainter& p) {
         }
         ink(p, fluff, deepen(hex(puff.color), 0.25), 1.8, both);
         gloss(p, both, QRectF(puff.at - QPointF(puff.r * 0.8, puff.r * 0.8), QSizeF(puff.r, puff.r)), 0.5);
-        if (puff.at.x() != kMid)
+        if (!single)
             gloss(p, both,
                   QRectF(QPointF(2 * kMid - puff.at.x(), puff.at.y()) - QPointF(puff.r * 0.2, puff.r * 0.8),
                          QSizeF(puff.r, puff.r)),
@@ -103,7 +107,8 @@ void straightCut(QPainter& p, const Straight& h) {
             strands.lineTo(kMid + side * (x + 2), h.fringe - 8);
         }
     }
-    hair(p, shape, h.color, strands, curve({kMid - 70, 62}, {kMid - 40, 40}, {kMid + 40, 40}, {kMid + 70, 62}));
+    hair(p, shape, h.color, strands,
+         curve({kMid - 70, 62}, {kMid - 40, 40}, {kMid + 40, 40}, {kMid + 70, 62}));
     if (!h.swept) return;
     QPainterPath sweep({kMid - 40, 36});
     sweep.cubicTo({kMid + 10, 40}, {kMid + 50, 60}, {kMid + 64, 120});
@@ -115,9 +120,11 @@ void straightCut(QPainter& p, const Straight& h) {
     QPainterPath combed;
     for (qreal k : {0.2, 0.45, 0.7}) {
         combed.moveTo(kMid - 40 + k * 10, 40);
-        combed.cubicTo(kMid + k * 20, 50 + k * 20, kMid + 30 + k * 10, 80 + k * 20, kMid + 50 - k * 8, 150 - k * 30);
+        combed.cubicTo(kMid + k * 20, 50 + k * 20, kMid + 30 + k * 10, 80 + k * 20, kMid + 50 - k * 8,
+                       150 - k * 30);
     }
-    hair(p, sweep, h.color, combed, curve({kMid - 40, 56}, {kMid - 10, 50}, {kMid + 20, 60}, {kMid + 40, 80}));
+    hair(p, sweep, h.color, combed,
+         curve({kMid - 40, 56}, {kMid - 10, 50}, {kMid + 20, 60}, {kMid + 40, 80}));
 }
 
 void longWavy(QPainter& p, const QColor& color) {
@@ -149,9 +156,9 @@ void longWavy(QPainter& p, const QColor& color) {
 QPainterPath cap(qreal top, qreal halfWidth, qreal hairline, qreal sideburn) {
     QPainterPath half({kMid, top});
     half.cubicTo({kMid + halfWidth * 0.7, top}, {kMid + halfWidth, top + 40}, {kMid + halfWidth, top + 80});
-    half.lineTo(kMid + halfWidth - 4, sideburn);
-    half.lineTo(kMid + halfWidth - 16, sideburn);
-    half.cubicTo({kMid + halfWidth - 18, hairline + 40}, {kMid + halfWidth - 30, hairline + 8},
+    half.cubicTo({kMid + halfWidth, sideburn - 30}, {kMid + halfWidth - 2, sideburn - 8},
+                 {kMid + halfWidth - 10, sideburn});
+    half.cubicTo({kMid + halfWidth - 16, sideburn - 24}, {kMid + halfWidth - 16, hairline + 30},
                  {kMid + halfWidth - 46, hairline});
     half.cubicTo({kMid + 20, hairline - 6}, {kMid + 10, hairline - 4}, {kMid, hairline});
     return mirrored(half, kMid);
@@ -173,12 +180,15 @@ void tie(QPainter& p, QPointF at, qreal r, const QColor& color) {
 }
 
 void pigtails(QPainter& p, const QColor& color) {
-    const QPainterPath tails =
-        paired(taper({kMid + 64, 90}, {kMid + 118, 74}, {kMid + 130, 150}, {kMid + 100, 206}, 30, 8, 36), kMid);
+    const QPainterPath tails = paired(
+        taper({kMid + 64, 90}, {kMid + 118, 74}, {kMid + 130, 150}, {kMid + 100, 206}, 30, 8, 36), kMid);
     QPainterPath tailStrands;
-    tailStrands.addPath(paired(curve({kMid + 70, 92}, {kMid + 104, 86}, {kMid + 120, 140}, {kMid + 106, 196}), kMid));
-    tailStrands.addPath(paired(curve({kMid + 72, 100}, {kMid + 96, 100}, {kMid + 110, 150}, {kMid + 98, 190}), kMid));
-    hair(p, tails, color, tailStrands, paired(curve({kMid + 80, 84}, {kMid + 100, 84}, {kMid + 114, 110}, {kMid + 116, 130}), kMid));
+    tailStrands.addPath(
+        paired(curve({kMid + 70, 92}, {kMid + 104, 86}, {kMid + 120, 140}, {kMid + 106, 196}), kMid));
+    tailStrands.addPath(
+        paired(curve({kMid + 72, 100}, {kMid + 96, 100}, {kMid + 110, 150}, {kMid + 98, 190}), kMid));
+    hair(p, tails, color, tailStrands,
+         paired(curve({kMid + 80, 84}, {kMid + 100, 84}, {kMid + 114, 110}, {kMid + 116, 130}), kMid));
     QPainterPath half({kMid, 36});
     half.cubicTo({kMid + 52, 36}, {kMid + 78, 72}, {kMid + 78, 124});
     half.cubicTo({kMid + 78, 140}, {kMid + 74, 150}, {kMid + 70, 156});
@@ -191,7 +201,8 @@ void pigtails(QPainter& p, const QColor& color) {
     hair(p, head, color, paired(combLines(40, 100, 70), kMid),
          curve({kMid - 56, 62}, {kMid - 30, 44}, {kMid + 30, 44}, {kMid + 56, 62}));
     ink(p, curve({kMid, 38}, {kMid + 2, 60}, {kMid - 2, 80}, {kMid, 96}), deepen(color, 0.35), 2.6);
-    for (int side : {-1, 1}) tie(p, {kMid + side * 66, 92}, 12, hex(0x3fc1e8));
+    for (int side : {-1, 1})
+        tie(p, {kMid + side * 66, 92}, 12, hex(0x3fc1e8));
 }
 
 void bun(QPainter& p, const QColor& color) {
@@ -204,18 +215,24 @@ void bun(QPainter& p, const QColor& color) {
     hair(p, knot, color, swirl, curve({kMid - 28, 30}, {kMid - 20, 20}, {kMid - 4, 14}, {kMid + 8, 14}));
     hair(p, head, color, combLines(64, 116, 80),
          curve({kMid - 60, 92}, {kMid - 36, 72}, {kMid + 36, 72}, {kMid + 60, 92}));
-    const QPainterPath band = ring(kMid, 82, 34, 90, 34, 4);
-    fill(p, band, hex(0xd6336c), Shade::Barrel, 2.2);
+    for (qreal turn : {-24.0, 30.0}) {
+        const QPainterPath pin = turned(roundRect(QRectF(kMid - 34, 46.5, 90, 7), 3.5), {kMid, 50}, turn);
+        fill(p, pin, hex(0xc0392b), Shade::Down, 2.2);
+    }
+    for (QPointF end : {QPointF(kMid + 51, 27), QPointF(kMid + 48, 78)})
+        fill(p, circle(end, 6), hex(0xf4b400), Shade::Round, 2);
 }
 
 void ponytail(QPainter& p, const QColor& color) {
-    const QPainterPath tail = taper({kMid + 52, 46}, {kMid + 116, 18}, {kMid + 120, 130}, {kMid + 86, 222}, 40, 10, 20);
+    const QPainterPath tail =
+        taper({kMid + 52, 46}, {kMid + 116, 18}, {kMid + 120, 130}, {kMid + 86, 222}, 40, 10, 20);
     hair(p, tail, color,
          group({curve({kMid + 60, 46}, {kMid + 106, 34}, {kMid + 110, 130}, {kMid + 86, 212}),
                 curve({kMid + 62, 56}, {kMid + 92, 56}, {kMid + 96, 130}, {kMid + 82, 196})}),
          curve({kMid + 76, 40}, {kMid + 100, 36}, {kMid + 114, 60}, {kMid + 118, 90}));
     const QPainterPath head = cap(36, 78, 98, 170);
-    hair(p, head, color, combLines(36, 98, 78), curve({kMid - 60, 64}, {kMid - 30, 44}, {kMid + 30, 44}, {kMid + 60, 64}));
+    hair(p, head, color, combLines(36, 98, 78),
+         curve({kMid - 60, 64}, {kMid - 30, 44}, {kMid + 30, 44}, {kMid + 60, 64}));
     const QPainterPath knot = turned(roundRect(QRectF(kMid + 44, 34, 22, 26), 8), {kMid + 55, 47}, 30);
     fill(p, knot, hex(0xf4b400), Shade::Round, 2.4);
 }
@@ -229,11 +246,14 @@ void braids(QPainter& p, const QColor& color) {
             const QPointF at(x0 + lean * 6 + side * i * 0.6, 136 + i * 10.5);
             const QPainterPath lock = turned(ellipse(at, 13 - i * 0.3, 8), at, lean * 38);
             fill(p, lock, color, Shade::Round, 2.6);
-            shine(p, lock, curve(at + QPointF(-6, -2), at + QPointF(-2, -5), at + QPointF(2, -5), at + QPointF(6, -3)),
+            shine(p, lock,
+                  curve(at + QPointF(-6, -2), at + QPointF(-2, -5), at + QPointF(2, -5), at + QPointF(6, -3)),
                   2, 0.5);
         }
         const QPointF end(x0 + side * 6, 238);
-        fill(p, taper(end + QPointF(0, -6), end + QPointF(side * 2, 0), end + QPointF(side * 3, 4), end + QPointF(side * 4, 10), 14, 6),
+        fill(p,
+             taper(end + QPointF(0, -6), end + QPointF(side * 2, 0), end + QPointF(side * 3, 4),
+                   end + QPointF(side * 4, 10), 14, 6),
              color, Shade::Down, 2.4);
         fill(p, ring(end.x(), end.y() - 12, 9, end.y() - 4, 8, 2), ribbon, Shade::Barrel, 2.2);
     }
@@ -248,7 +268,8 @@ void braids(QPainter& p, const QColor& color) {
         lines.moveTo(kMid + 4, 30);
         lines.cubicTo(kMid + x, 36, kMid + x + 20, 90, kMid + x + 14, 148);
     }
-    hair(p, head, color, paired(lines, kMid), curve({kMid - 70, 70}, {kMid - 50, 40}, {kMid - 20, 34}, {kMid - 6, 36}));
+    hair(p, head, color, paired(lines, kMid),
+         curve({kMid - 70, 70}, {kMid - 50, 40}, {kMid - 20, 34}, {kMid - 6, 36}));
 }
 
 // ---- Styled --------------------------------------------------------------------------------------------
@@ -310,13 +331,15 @@ void spiky(QPainter& p, const QColor& color) {
     QPainterPath half({kMid, 8});
     const int teeth = 4;
     for (int i = 1; i <= teeth * 2; ++i) {
-        const qreal a = qDegreesToRadians(90 - 100.0 * i / (teeth * 2));
-        const qreal r = i % 2 ? 94 : 124 - i * 2;
+        const bool tip = i % 2 == 0;
+        // tips lean outward and alternate long and short
+        const qreal a = qDegreesToRadians(90 - 100.0 * i / (teeth * 2) - (tip ? 5 : 0));
+        const qreal r = tip ? 128 - i * 3 + (i % 4 == 2 ? 8 : 0) : 94;
         half.lineTo(c + QPointF(r * qCos(a) * 0.92, -r * qSin(a)));
     }
-    half.lineTo(kMid + 88, 176);
-    half.lineTo(kMid + 74, 164);
-    half.lineTo(kMid + 70, 110);
+    half.lineTo(kMid + 84, 188);
+    half.lineTo(kMid + 72, 150);
+    half.lineTo(kMid + 70, 112);
     half.lineTo(kMid + 58, 122);
     half.lineTo(kMid + 50, 98);
     half.lineTo(kMid + 34, 124);
@@ -326,11 +349,14 @@ void spiky(QPainter& p, const QColor& color) {
     const QPainterPath shape = mirrored(half, kMid);
     QPainterPath strands;
     for (int i = 1; i < teeth * 2; i += 2) {
-        const qreal a = qDegreesToRadians(90 - 100.0 * (i + 1) / (teeth * 2));
-        const QPointF tip = c + QPointF((124 - (i + 1) * 2) * qCos(a) * 0.92, -(124 - (i + 1) * 2) * qSin(a));
-        strands.addPath(paired(curve(c + (tip - c) * 0.35, c + (tip - c) * 0.55, c + (tip - c) * 0.75, tip), kMid));
+        const qreal a = qDegreesToRadians(90 - 100.0 * (i + 1) / (teeth * 2) - 5);
+        const qreal r = 128 - (i + 1) * 3 + ((i + 1) % 4 == 2 ? 8 : 0) - 12;
+        const QPointF tip = c + QPointF(r * qCos(a) * 0.92, -r * qSin(a));
+        strands.addPath(
+            paired(curve(c + (tip - c) * 0.35, c + (tip - c) * 0.55, c + (tip - c) * 0.75, tip), kMid));
     }
-    strands.addPath(paired(curve({kMid + 28, 60}, {kMid + 30, 80}, {kMid + 30, 100}, {kMid + 34, 118}), kMid));
+    strands.addPath(
+        paired(curve({kMid + 28, 60}, {kMid + 30, 80}, {kMid + 30, 100}, {kMid + 34, 118}), kMid));
     hair(p, shape, color, strands, curve({kMid - 70, 74}, {kMid - 40, 50}, {kMid + 40, 50}, {kMid + 70, 74}));
 }
 
@@ -345,7 +371,8 @@ void ringlets(QPainter& p, const QColor& color) {
                 QPainterPath spiral(at + QPointF(r * 0.55, 0));
                 spiral.cubicTo(at + QPointF(r * 0.55, -r * 0.6), at + QPointF(-r * 0.6, -r * 0.6),
                                at + QPointF(-r * 0.5, r * 0.1));
-                spiral.cubicTo(at + QPointF(-r * 0.4, r * 0.5), at + QPointF(r * 0.2, r * 0.4), at + QPointF(r * 0.15, 0));
+                spiral.cubicTo(at + QPointF(-r * 0.4, r * 0.5), at + QPointF(r * 0.2, r * 0.4),
+                               at + QPointF(r * 0.15, 0));
                 ink(p, spiral, deepen(color, 0.35), 2.2, curl);
             }
     QPainterPath half({kMid, 26});
@@ -365,19 +392,25 @@ void ringlets(QPainter& p, const QColor& color) {
 
 std::vector<Entry> hairstyles() {
     return {
-        {"hairstyles_01", {256, 228}, [](QPainter& p) { afro(p, hex(0x3b2417)); }},
-        {"hairstyles_02", {256, 256}, [](QPainter& p) { straightCut(p, {hex(0x1f1d27), 206, 100, true}); }},
-        {"hairstyles_03", {256, 256}, [](QPainter& p) { longWavy(p, hex(0xe6bd62)); }},
-        {"hairstyles_04", {256, 216}, [](QPainter& p) { pigtails(p, hex(0xd9692c)); }},
-        {"hairstyles_05", {256, 196}, [](QPainter& p) { mohawk(p, hex(0xe23d8e)); }},
-        {"hairstyles_06", {256, 256}, [](QPainter& p) { ringlets(p, hex(0xa8452a)); }},
-        {"hairstyles_07", {256, 200}, [](QPainter& p) { bun(p, hex(0x9a9aa3)); }},
-        {"hairstyles_08", {256, 210}, [](QPainter& p) { quiff(p, hex(0x23222b)); }},
-        {"hairstyles_09", {256, 190}, [](QPainter& p) { spiky(p, hex(0xf2c53d)); }},
-        {"hairstyles_10", {256, 256}, [](QPainter& p) { straightCut(p, {hex(0x5a3420), 252, 104, false}); }},
-        {"hairstyles_11", {256, 236}, [](QPainter& p) { ponytail(p, hex(0x8b4a2b)); }},
-        {"hairstyles_12", {256, 256}, [](QPainter& p) { braids(p, hex(0xe3b860)); }},
-        {"hairstyles_13", {256, 240}, clownWig},
+        {"hairstyles_01", [](QPainter& p) { afro(p, hex(0x3b2417)); }},
+        {"hairstyles_02",
+         [](QPainter& p) {
+             straightCut(p, {hex(0x1f1d27), 206, 100, true});
+         }},
+        {"hairstyles_03", [](QPainter& p) { longWavy(p, hex(0xe6bd62)); }},
+        {"hairstyles_04", [](QPainter& p) { pigtails(p, hex(0xd9692c)); }},
+        {"hairstyles_05", [](QPainter& p) { mohawk(p, hex(0xe23d8e)); }},
+        {"hairstyles_06", [](QPainter& p) { ringlets(p, hex(0xa8452a)); }},
+        {"hairstyles_07", [](QPainter& p) { bun(p, hex(0x9a9aa3)); }},
+        {"hairstyles_08", [](QPainter& p) { quiff(p, hex(0x23222b)); }},
+        {"hairstyles_09", [](QPainter& p) { spiky(p, hex(0xf2c53d)); }},
+        {"hairstyles_10",
+         [](QPainter& p) {
+             straightCut(p, {hex(0x5a3420), 252, 104, false});
+         }},
+        {"hairstyles_11", [](QPainter& p) { ponytail(p, hex(0x8b4a2b)); }},
+        {"hairstyles_12", [](QPainter& p) { braids(p, hex(0xe3b860)); }},
+        {"hairstyles_13", clownWig},
     };
 }
 

@@ -13,8 +13,8 @@ QPainterPath brim(qreal y, qreal halfWidth, qreal depth, qreal curl, qreal thick
     QPainterPath half({cx, y - depth});
     half.cubicTo({cx + halfWidth * 0.62, y - depth}, {cx + halfWidth * 0.96, y - depth * 0.4 - curl * 0.7},
                  {cx + halfWidth, y - curl});
-    half.cubicTo({cx + halfWidth * 1.02, y - curl + thick + depth * 0.6}, {cx + halfWidth * 0.6, y + depth + thick},
-                 {cx, y + depth + thick});
+    half.cubicTo({cx + halfWidth * 1.02, y - curl + thick + depth * 0.6},
+                 {cx + halfWidth * 0.6, y + depth + thick}, {cx, y + depth + thick});
     return mirrored(half, cx);
 }
 
@@ -96,7 +96,8 @@ void jester(QPainter& p) {
     for (const Horn& h : horns) {
         const QPainterPath horn = taper(h.a, h.c1, h.c2, h.b, 76, 10, 4);
         fill(p, horn, h.color, Shade::Round);
-        shine(p, horn, curve(h.a + QPointF(-16, -30), h.c1 + QPointF(-12, 0), h.c2 + QPointF(-2, 8), h.b), 5, 0.3);
+        shine(p, horn, curve(h.a + QPointF(-16, -30), h.c1 + QPointF(-12, 0), h.c2 + QPointF(-2, 8), h.b), 5,
+              0.3);
     }
     for (const Horn& h : horns) {
         const QPainterPath bell = circle(h.b, 14);
@@ -107,7 +108,8 @@ void jester(QPainter& p) {
     fill(p, head, purple, Shade::Barrel);
     for (int i = -3; i <= 3; ++i) {
         const qreal x = kMid + i * 26, sag = 12 * (1 - (i * 26.0 / 94) * (i * 26.0 / 94));
-        const QPainterPath diamond = polygon({{x, 181 + sag}, {x + 9, 196 + sag}, {x, 211 + sag}, {x - 9, 196 + sag}});
+        const QPainterPath diamond =
+            polygon({{x, 181 + sag}, {x + 9, 196 + sag}, {x, 211 + sag}, {x - 9, 196 + sag}});
         fill(p, diamond, i % 2 ? gold : lift(purple, 0.5), Shade::Flat, 2);
     }
 }
@@ -133,10 +135,10 @@ void cowboy(QPainter& p, const Cowboy& h) {
     const QPainterPath crown = mirrored(crownHalf, kMid);
 
     paintBrim(p, rim, h.felt, crown);
-    ink(p, curve({kMid - 118, 112}, {kMid - 100, 150}, {kMid - 60, 172}, {kMid, 176}), deepen(h.felt, 0.25), 2.5,
-        rim);
-    ink(p, curve({kMid + 118, 112}, {kMid + 100, 150}, {kMid + 60, 172}, {kMid, 176}), deepen(h.felt, 0.25), 2.5,
-        rim);
+    ink(p, curve({kMid - 118, 112}, {kMid - 100, 150}, {kMid - 60, 172}, {kMid, 176}), deepen(h.felt, 0.25),
+        2.5, rim);
+    ink(p, curve({kMid + 118, 112}, {kMid + 100, 150}, {kMid + 60, 172}, {kMid, 176}), deepen(h.felt, 0.25),
+        2.5, rim);
     fill(p, crown, h.felt, Shade::Barrel);
     const QColor crease = deepen(h.felt, 0.35);
     ink(p, curve({kMid, 58}, {kMid + 2, 70}, {kMid - 2, 86}, {kMid, 98}), crease, 3);
@@ -199,7 +201,8 @@ void flatCap(QPainter& p, const QColor& tweed) {
     stripes(p, crown, QColor(255, 255, 255, 22), 7, 2.5, 45);
     stripes(p, crown, QColor(0, 0, 0, 24), 7, 2.5, -45);
     const QColor seam = deepen(tweed, 0.3);
-    ink(p, paired(curve({kMid - 8, 42}, {kMid - 40, 70}, {kMid - 70, 100}, {kMid - 86, 140}), kMid), seam, 2.5);
+    ink(p, paired(curve({kMid - 8, 42}, {kMid - 40, 70}, {kMid - 70, 100}, {kMid - 86, 140}), kMid), seam,
+        2.5);
     ink(p, curve({kMid - 104, 96}, {kMid - 60, 110}, {kMid + 60, 110}, {kMid + 104, 96}), seam, 2.5);
     gloss(p, crown, QRectF(kMid - 100, 36, 110, 50), 0.3);
     shadow(p, crown, peak, {0, -6}, 0.25);
@@ -245,10 +248,13 @@ void fedora(QPainter& p, const Fedora& h) {
     fill(p, ribbon, h.band, Shade::Barrel);
     ink(p, line({kMid + 46, 122}, {kMid + 46, 148}), deepen(h.band, 0.3), 2.5, ribbon);
     if (h.feather) {
-        const QPainterPath vane = taper({kMid + 52, 140}, {kMid + 58, 110}, {kMid + 76, 84}, {kMid + 100, 70}, 8, 4, 16);
+        const QPainterPath vane =
+            taper({kMid + 52, 140}, {kMid + 58, 110}, {kMid + 76, 84}, {kMid + 100, 70}, 8, 4, 16);
         fill(p, vane, hex(0xc0392b), Shade::Down, 2.5);
-        ink(p, curve({kMid + 52, 140}, {kMid + 58, 110}, {kMid + 76, 84}, {kMid + 100, 70}), hex(0x7b1d13), 1.6);
-        const QPainterPath spot = taper({kMid + 64, 106}, {kMid + 70, 96}, {kMid + 76, 88}, {kMid + 84, 82}, 6, 3, 6);
+        ink(p, curve({kMid + 52, 140}, {kMid + 58, 110}, {kMid + 76, 84}, {kMid + 100, 70}), hex(0x7b1d13),
+            1.6);
+        const QPainterPath spot =
+            taper({kMid + 64, 106}, {kMid + 70, 96}, {kMid + 76, 88}, {kMid + 84, 82}, 6, 3, 6);
         fill(p, spot, hex(0xf4d35e), Shade::Flat, 0);
     }
 }
@@ -298,10 +304,10 @@ void cap(QPainter& p, const Cap& h) {
     }
     shadow(p, dome, peak, {0, -5}, 0.3);
     fill(p, peak, h.peak);
-    ink(p, curve({kMid - 112, 164}, {kMid - 70, 186}, {kMid + 70, 186}, {kMid + 112, 164}), deepen(h.peak, 0.3),
-        2, peak);
-    ink(p, curve({kMid - 104, 160}, {kMid - 60, 178}, {kMid + 60, 178}, {kMid + 104, 160}), deepen(h.peak, 0.3),
-        2, peak);
+    ink(p, curve({kMid - 112, 164}, {kMid - 70, 186}, {kMid + 70, 186}, {kMid + 112, 164}),
+        deepen(h.peak, 0.3), 2, peak);
+    ink(p, curve({kMid - 104, 160}, {kMid - 60, 178}, {kMid + 60, 178}, {kMid + 104, 160}),
+        deepen(h.peak, 0.3), 2, peak);
     gloss(p, peak, QRectF(kMid - 90, 138, 100, 24), 0.3);
 }
 
@@ -334,9 +340,9 @@ void ushanka(QPainter& p) {
     half.cubicTo({kMid + 62, 36}, {kMid + 88, 70}, {kMid + 90, 130});
     half.lineTo(kMid, 130);
     const QPainterPath crown = mirrored(half, kMid);
-    const QPainterPath flaps = paired(cloud({44, 168}, 30, 56, 16, 4, 90), kMid);
+    const QPainterPath flap = cloud({44, 168}, 30, 56, 16, 4, 90);
     const QPainterPath front = cloud({kMid, 126}, 108, 40, 28, 4.5, 90);
-    fill(p, flaps, fur, Shade::Barrel);
+    fillPair(p, flap, kMid, fur, Shade::Barrel);
     fill(p, crown, leather, Shade::Barrel);
     ink(p, line({kMid, 40}, {kMid, 100}), deepen(leather, 0.35), 2.5);
     gloss(p, crown, QRectF(kMid - 70, 40, 70, 50), 0.3);
@@ -385,8 +391,8 @@ void witchHat(QPainter& p) {
 
 struct PartyHat {
     QColor cone, trim, top;
-    QColor stripe;         // diagonal stripes when set
-    QList<QColor> spots;   // polka dots otherwise
+    QColor stripe;       // diagonal stripes when set
+    QList<QColor> spots; // polka dots otherwise
 };
 
 void partyHat(QPainter& p, const PartyHat& h) {
@@ -399,9 +405,10 @@ void partyHat(QPainter& p, const PartyHat& h) {
     if (h.stripe.isValid()) {
         stripes(p, cone, h.stripe, 40, 18, -28);
     } else {
-        const QPointF at[] = {{cx - 4, 90}, {cx - 28, 150}, {cx + 26, 132}, {cx + 4, 190}, {cx + 50, 196},
-                              {cx - 52, 200}, {cx + 14, 64}};
-        for (int i = 0; i < 7; ++i) fill(p, circle(at[i], 9 + (i % 3) * 2), h.spots[i % h.spots.size()], Shade::Round, 0);
+        const QPointF at[] = {{cx - 4, 90},   {cx - 28, 150}, {cx + 26, 132}, {cx + 4, 190},
+                              {cx + 50, 196}, {cx - 52, 200}, {cx + 14, 64}};
+        for (int i = 0; i < 7; ++i)
+            fill(p, circle(at[i], 9 + (i % 3) * 2), h.spots[i % h.spots.size()], Shade::Round, 0);
     }
     ink(p, cone, edgeOf(h.cone), kEdge);
     shine(p, cone, line({cx - 14, 70}, {cx - 44, 190}), 7, 0.25);
@@ -463,8 +470,8 @@ void pirateHat(QPainter& p) {
     // skull and crossbones
     const QPointF c(kMid, 108);
     for (int sign : {-1, 1}) {
-        const QPainterPath bone1 = turned(roundRect(QRectF(c.x() - 40, c.y() + 14, 80, 9), 4.5), {c.x(), c.y() + 18},
-                                          sign * 28);
+        const QPainterPath bone1 =
+            turned(roundRect(QRectF(c.x() - 40, c.y() + 14, 80, 9), 4.5), {c.x(), c.y() + 18}, sign * 28);
         fill(p, bone1, bone, Shade::Flat, 2.2);
         for (int end : {-1, 1}) {
             const QPointF knob = c + QPointF(0, 18) + QPointF(end * 38 * 0.883, end * sign * 38 * 0.469);
@@ -488,9 +495,10 @@ void vikingHelmet(QPainter& p) {
     half.lineTo(kMid + 86, 160);
     quarter(half, {kMid, 172}, false);
     const QPainterPath dome = mirrored(half, kMid);
-    const QPainterPath hornR = taper({kMid + 64, 112}, {kMid + 116, 108}, {kMid + 126, 60}, {kMid + 108, 12}, 40, 6, 6);
+    const QPainterPath hornR =
+        taper({kMid + 64, 112}, {kMid + 116, 108}, {kMid + 126, 60}, {kMid + 108, 12}, 40, 6, 6);
     const QPainterPath horns = paired(hornR, kMid);
-    fill(p, horns, horn, Shade::Barrel);
+    fillPair(p, hornR, kMid, horn, Shade::Barrel);
     QPainterPath rings;
     for (qreal t : {0.3, 0.5, 0.7}) {
         const QPointF a(kMid + 92 + t * 20, 118 - t * 120), b(kMid + 124 + t * 4, 104 - t * 110);
@@ -498,7 +506,8 @@ void vikingHelmet(QPainter& p) {
         rings.quadTo((a + b) / 2 + QPointF(2, 6), b);
     }
     ink(p, paired(rings, kMid), deepen(horn, 0.3), 2.2, horns);
-    shine(p, horns, paired(curve({kMid + 80, 104}, {kMid + 104, 98}, {kMid + 112, 70}, {kMid + 106, 30}), kMid), 4,
+    shine(p, horns,
+          paired(curve({kMid + 80, 104}, {kMid + 104, 98}, {kMid + 112, 70}, {kMid + 106, 30}), kMid), 4,
           0.5);
     fill(p, dome, steel, Shade::Barrel);
     gloss(p, dome, QRectF(kMid - 66, 50, 60, 60), 0.55);
@@ -570,21 +579,25 @@ void sunHat(QPainter& p) {
             weave, 2, rim);
     }
     fill(p, crown, straw, Shade::Barrel);
-    for (qreal y = 56; y < 110; y += 12) ink(p, line({kMid - 70, y}, {kMid + 70, y}), weave, 2, crown);
+    for (qreal y = 56; y < 110; y += 12)
+        ink(p, line({kMid - 70, y}, {kMid + 70, y}), weave, 2, crown);
     const QPainterPath tie = ring(kMid, 108, 62, 130, 62, 12);
     fill(p, tie, ribbon, Shade::Barrel);
     const QPointF knot(kMid + 44, 128);
-    const QPainterPath tails = taper(knot, knot + QPointF(10, 20), knot + QPointF(24, 30), knot + QPointF(30, 50), 12, 10) +
-                               taper(knot, knot + QPointF(2, 20), knot + QPointF(-4, 36), knot + QPointF(2, 54), 12, 10);
+    const QPainterPath tails =
+        taper(knot, knot + QPointF(10, 20), knot + QPointF(24, 30), knot + QPointF(30, 50), 12, 10) +
+        taper(knot, knot + QPointF(2, 20), knot + QPointF(-4, 36), knot + QPointF(2, 54), 12, 10);
     fill(p, tails, ribbon);
-    for (int i = 0; i < 5; ++i) fill(p, turned(ellipse(knot + QPointF(0, -16), 9, 15), knot, i * 72), petal, Shade::Round, 2.2);
+    for (int i = 0; i < 5; ++i)
+        fill(p, turned(ellipse(knot + QPointF(0, -16), 9, 15), knot, i * 72), petal, Shade::Round, 2.2);
     fill(p, circle(knot, 8), hex(0xf7c948), Shade::Round, 2.2);
 }
 
 // ---- Crowns and tiara ----------------------------------------------------------------------------------
 
 void kingCrown(QPainter& p) {
-    const QColor gold = hex(0xf4b731), ruby = hex(0xe0245e), sapphire = hex(0x2f6fde), emerald = hex(0x1faa6b);
+    const QColor gold = hex(0xf4b731), ruby = hex(0xe0245e), sapphire = hex(0x2f6fde),
+                 emerald = hex(0x1faa6b);
     QPainterPath half({kMid, 36});
     half.quadTo({kMid + 10, 80}, {kMid + 26, 108});
     half.quadTo({kMid + 44, 72}, {kMid + 62, 46});
@@ -603,18 +616,20 @@ void kingCrown(QPainter& p) {
     gloss(p, body, QRectF(kMid - 90, 50, 70, 80), 0.45);
     const QPainterPath rim = ring(kMid, 132, 105.5, 164, 102, 14);
     fill(p, rim, gold, Shade::Barrel);
-    for (QPointF tip : {QPointF(kMid, 30), QPointF(kMid + 62, 40), QPointF(kMid + 114, 48)}) {
-        const QPainterPath balls = paired(circle(tip, 10), kMid);
-        fill(p, balls, hex(0xfffaf0), Shade::Round, 2.2);
-    }
-    const QPainterPath gems[] = {ellipse({kMid, 154}, 14, 11), paired(ellipse({kMid - 52, 150}, 11, 9), kMid)};
+    const QColor pearl = hex(0xfffaf0);
+    fill(p, circle({kMid, 30}, 10), pearl, Shade::Round, 2.2);
+    for (QPointF tip : {QPointF(kMid + 62, 40), QPointF(kMid + 114, 48)})
+        fillPair(p, circle(tip, 10), kMid, pearl, Shade::Round, 2.2);
+    const QPainterPath gems[] = {ellipse({kMid, 154}, 14, 11),
+                                 paired(ellipse({kMid - 52, 150}, 11, 9), kMid)};
     fill(p, gems[0], ruby, Shade::Round, 2.4);
-    fill(p, gems[1], sapphire, Shade::Round, 2.4);
+    fillPair(p, ellipse({kMid - 52, 150}, 11, 9), kMid, sapphire, Shade::Round, 2.4);
     fill(p, paired(star({kMid - 88, 142}, 7, 3, 4), kMid), emerald, Shade::Flat, 1.6);
-    fill(p, paired(polygon({{kMid - 26, 100}, {kMid - 18, 112}, {kMid - 26, 124}, {kMid - 34, 112}}), kMid), emerald,
-         Shade::Round, 2);
+    fillPair(p, polygon({{kMid - 26, 100}, {kMid - 18, 112}, {kMid - 26, 124}, {kMid - 34, 112}}), kMid,
+             emerald, Shade::Round, 2);
     fill(p, polygon({{kMid, 84}, {kMid + 10, 100}, {kMid, 116}, {kMid - 10, 100}}), ruby, Shade::Round, 2);
-    for (const QPainterPath& g : gems) gloss(p, g, g.boundingRect().adjusted(2, 1, -8, -6), 0.8);
+    for (const QPainterPath& g : gems)
+        gloss(p, g, g.boundingRect().adjusted(2, 1, -8, -6), 0.8);
 }
 
 void imperialCrown(QPainter& p) {
@@ -635,13 +650,14 @@ void imperialCrown(QPainter& p) {
     fill(p, metal, gold, Shade::Down, 2.4);
     for (qreal t : {0.2, 0.45, 0.7}) {
         const QPointF at = side.pointAtPercent(t);
-        fill(p, paired(circle(at, 4.5), cx), pearl, Shade::Round, 1.6);
+        fillPair(p, circle(at, 4.5), cx, pearl, Shade::Round, 1.6);
         fill(p, circle({cx, 176 - t * 100}, 4.5), pearl, Shade::Round, 1.6);
     }
     const QPainterPath orb = circle({cx, 50}, 16);
     fill(p, orb, gold, Shade::Round);
     ink(p, curve({cx - 16, 50}, {cx - 8, 56}, {cx + 8, 56}, {cx + 16, 50}), edgeOf(gold), 2.4);
-    const QPainterPath cross = roundRect(QRectF(cx - 5, 6, 10, 30), 3).united(roundRect(QRectF(cx - 13, 12, 26, 9), 3));
+    const QPainterPath cross =
+        roundRect(QRectF(cx - 5, 6, 10, 30), 3).united(roundRect(QRectF(cx - 13, 12, 26, 9), 3));
     fill(p, cross, gold, Shade::Down, 2.4);
     gloss(p, orb, QRectF(cx - 13, 37, 14, 12), 0.8);
     const QPainterPath fur = ring(cx, 164, 96, 212, 94, 14);
@@ -649,8 +665,8 @@ void imperialCrown(QPainter& p) {
     for (qreal x = -78; x <= 78; x += 26) {
         const qreal s = 14 * (1 - (x / 96) * (x / 96));
         const QPointF at(cx + x, 186 + s);
-        fill(p, polygon({at + QPointF(0, -7), at + QPointF(4, 5), at + QPointF(-4, 5)}), hex(0x222222), Shade::Flat,
-             0);
+        fill(p, polygon({at + QPointF(0, -7), at + QPointF(4, 5), at + QPointF(-4, 5)}), hex(0x222222),
+             Shade::Flat, 0);
     }
     const QPainterPath jewel = ellipse({cx, 144}, 11, 14);
     fill(p, jewel, hex(0x2f6fde), Shade::Round, 2.4);
@@ -675,8 +691,7 @@ void tiara(QPainter& p) {
     ink(p, scroll, deepen(silver, 0.25), 2.2, body);
     gloss(p, body, QRectF(kMid - 110, 60, 120, 50), 0.5);
     for (QPointF at : {QPointF(kMid - 54, 70), QPointF(kMid - 96, 94)}) {
-        const QPainterPath stones = paired(circle(at, 7), kMid);
-        fill(p, stones, diamond, Shade::Round, 2);
+        fillPair(p, circle(at, 7), kMid, diamond, Shade::Round, 2);
     }
     for (qreal x = -88; x <= 88; x += 22) {
         if (qAbs(x) < 1) continue;
@@ -700,8 +715,8 @@ void mortarboard(QPainter& p) {
     const QPainterPath skull = ring(kMid, 92, 72, 160, 66, 18);
     fill(p, skull, black, Shade::Barrel);
     const QPainterPath board = polygon({{kMid, 22}, {kMid + 126, 66}, {kMid, 112}, {kMid - 126, 66}});
-    const QPainterPath edge = polygon({{kMid - 126, 66}, {kMid, 112}, {kMid + 126, 66}, {kMid + 126, 74}, {kMid, 121},
-                                       {kMid - 126, 74}});
+    const QPainterPath edge = polygon(
+        {{kMid - 126, 66}, {kMid, 112}, {kMid + 126, 66}, {kMid + 126, 74}, {kMid, 121}, {kMid - 126, 74}});
     fill(p, edge, deepen(black, 0.1), Shade::Flat);
     fill(p, board, lift(black, 0.12), Shade::Down);
     gloss(p, board, QRectF(kMid - 90, 30, 110, 50), 0.25);
@@ -730,38 +745,67 @@ void fez(QPainter& p) {
 std::vector<Entry> hats() {
     const QColor black = hex(0x2a2a30);
     return {
-        {"hats_01", {256, 240}, [=](QPainter& p) { topHat(p, {black, hex(0xc0392b), 26, 4}); }},
-        {"hats_02", {256, 240}, [](QPainter& p) { topHat(p, {hex(0x8d8f99), hex(0x2a2a30), 64, 10}); }},
-        {"hats_03", {256, 212}, [=](QPainter& p) { bowler(p, black, hex(0x4a2c2a)); }},
-        {"hats_04", {256, 236}, jester},
-        {"hats_05", {256, 206}, [](QPainter& p) { cowboy(p, {hex(0x8b5a2b), hex(0x3b2414), false}); }},
-        {"hats_06", {256, 206}, [](QPainter& p) { cowboy(p, {hex(0xd8b782), hex(0x5b3a1e), true}); }},
-        {"hats_07", {256, 164}, [](QPainter& p) { beret(p, hex(0xd1263a)); }},
-        {"hats_08", {256, 186}, [](QPainter& p) { flatCap(p, hex(0x8a735c)); }},
-        {"hats_09", {256, 190}, [](QPainter& p) { fedora(p, {hex(0x6f737d), hex(0x24252b), 124, false}); }},
-        {"hats_10", {256, 190}, [](QPainter& p) { fedora(p, {hex(0xc8a878), hex(0x6b3e26), 104, true}); }},
-        {"hats_11", {256, 204}, [](QPainter& p) { cap(p, {hex(0xd62f2f), hex(0xb22222), hex(0xd62f2f), false}); }},
-        {"hats_12", {256, 204}, [](QPainter& p) { cap(p, {hex(0x2d6cdf), hex(0x1f4fa8), hex(0xf7f7f2), true}); }},
-        {"hats_13", {220, 228}, [](QPainter& p) { beanie(p, hex(0xd8343f), hex(0xf8f4ee)); }},
-        {"hats_14", {256, 236}, ushanka},
-        {"hats_15", {256, 248}, witchHat},
-        {"hats_16", {256, 196}, sombrero},
-        {"hats_17", {256, 196}, kingCrown},
-        {"hats_18", {220, 236}, imperialCrown},
-        {"hats_19", {200, 240},
-         [](QPainter& p) { partyHat(p, {hex(0x3d8bfd), hex(0xf7c948), hex(0xff5d8f), hex(0xffd84d), {}}); }},
-        {"hats_20", {200, 240},
+        {"hats_01",
+         [=](QPainter& p) {
+             topHat(p, {black, hex(0xc0392b), 26, 4});
+         }},
+        {"hats_02",
          [](QPainter& p) {
-             partyHat(p, {hex(0xff6fae), hex(0x7b5cff), hex(0xffd23f), QColor(),
+             topHat(p, {hex(0x8d8f99), hex(0x2a2a30), 64, 10});
+         }},
+        {"hats_03", [=](QPainter& p) { bowler(p, black, hex(0x4a2c2a)); }},
+        {"hats_04", jester},
+        {"hats_05",
+         [](QPainter& p) {
+             cowboy(p, {hex(0x8b5a2b), hex(0x3b2414), false});
+         }},
+        {"hats_06",
+         [](QPainter& p) {
+             cowboy(p, {hex(0xd8b782), hex(0x5b3a1e), true});
+         }},
+        {"hats_07", [](QPainter& p) { beret(p, hex(0xd1263a)); }},
+        {"hats_08", [](QPainter& p) { flatCap(p, hex(0x8a735c)); }},
+        {"hats_09",
+         [](QPainter& p) {
+             fedora(p, {hex(0x6f737d), hex(0x24252b), 124, false});
+         }},
+        {"hats_10",
+         [](QPainter& p) {
+             fedora(p, {hex(0xc8a878), hex(0x6b3e26), 104, true});
+         }},
+        {"hats_11",
+         [](QPainter& p) {
+             cap(p, {hex(0xd62f2f), hex(0xb22222), hex(0xd62f2f), false});
+         }},
+        {"hats_12",
+         [](QPainter& p) {
+             cap(p, {hex(0x2d6cdf), hex(0x1f4fa8), hex(0xf7f7f2), true});
+         }},
+        {"hats_13", [](QPainter& p) { beanie(p, hex(0xd8343f), hex(0xf8f4ee)); }},
+        {"hats_14", ushanka},
+        {"hats_15", witchHat},
+        {"hats_16", sombrero},
+        {"hats_17", kingCrown},
+        {"hats_18", imperialCrown},
+        {"hats_19",
+         [](QPainter& p) {
+             partyHat(p, {hex(0x3d8bfd), hex(0xf7c948), hex(0xff5d8f), hex(0xffd84d), {}});
+         }},
+        {"hats_20",
+         [](QPainter& p) {
+             partyHat(p, {hex(0xff6fae),
+                          hex(0x7b5cff),
+                          hex(0xffd23f),
+                          QColor(),
                           {hex(0xffe45e), hex(0x5ce1e6), hex(0xffffff)}});
          }},
-        {"hats_21", {220, 248}, chefHat},
-        {"hats_22", {256, 190}, pirateHat},
-        {"hats_23", {256, 180}, vikingHelmet},
-        {"hats_24", {256, 192}, sunHat},
-        {"hats_25", {256, 146}, tiara},
-        {"hats_26", {256, 192}, mortarboard},
-        {"hats_27", {192, 220}, fez},
+        {"hats_21", chefHat},
+        {"hats_22", pirateHat},
+        {"hats_23", vikingHelmet},
+        {"hats_24", sunHat},
+        {"hats_25", tiara},
+        {"hats_26", mortarboard},
+        {"hats_27", fez},
     };
 }
 

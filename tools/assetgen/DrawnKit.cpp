@@ -35,7 +35,9 @@ QColor deepen(const QColor& c, qreal t) {
     return QColor::fromHsvF(h, float(qMin(1.0, s + (1 - s) * t * 0.35)), float(v * (1 - t)), a);
 }
 
-QColor edgeOf(const QColor& c) { return deepen(c, c.valueF() < 0.3 ? 0.6 : 0.5); }
+QColor edgeOf(const QColor& c) {
+    return deepen(c, c.valueF() < 0.3 ? 0.6 : 0.5);
+}
 
 namespace {
 
@@ -83,6 +85,12 @@ void fill(QPainter& p, const QPainterPath& shape, const QColor& base, Shade shad
     p.restore();
 }
 
+void fillPair(QPainter& p, const QPainterPath& shape, qreal axis, const QColor& base, Shade shade,
+              qreal edge) {
+    fill(p, shape, base, shade, edge);
+    fill(p, reflected(shape, axis), base, shade, edge);
+}
+
 void gloss(QPainter& p, const QPainterPath& clip, const QRectF& spot, qreal alpha) {
     p.save();
     p.setClipPath(clip, Qt::IntersectClip);
@@ -100,7 +108,8 @@ void gloss(QPainter& p, const QPainterPath& clip, const QRectF& spot, qreal alph
 void shine(QPainter& p, const QPainterPath& clip, const QPainterPath& line, qreal width, qreal alpha) {
     p.save();
     p.setClipPath(clip, Qt::IntersectClip);
-    p.setPen(QPen(QColor(255, 255, 255, int(255 * alpha)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(
+        QPen(QColor(255, 255, 255, int(255 * alpha)), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(line);
     p.restore();
@@ -146,7 +155,8 @@ void dots(QPainter& p, const QPainterPath& clip, const QColor& color, qreal step
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     int row = 0;
-    for (qreal y = origin.y() - std::ceil((origin.y() - box.top()) / step) * step; y < box.bottom(); y += step, ++row)
+    for (qreal y = origin.y() - std::ceil((origin.y() - box.top()) / step) * step; y < box.bottom();
+         y += step, ++row)
         for (qreal x = origin.x() - std::ceil((origin.x() - box.left()) / step) * step + (row % 2) * step / 2;
              x < box.right(); x += step)
             p.drawEllipse(QPointF(x, y), r, r);
@@ -214,7 +224,9 @@ QPainterPath ellipse(QPointF c, qreal rx, qreal ry) {
     return path;
 }
 
-QPainterPath circle(QPointF c, qreal r) { return ellipse(c, r, r); }
+QPainterPath circle(QPointF c, qreal r) {
+    return ellipse(c, r, r);
+}
 
 QPainterPath roundRect(const QRectF& r, qreal radius) {
     QPainterPath path;
@@ -335,7 +347,8 @@ QPainterPath taper(QPointF a, QPointF c1, QPointF c2, QPointF b, qreal w0, qreal
         const qreal a2 = M_PI * i / 12;
         left << b + (n * qCos(a2) + d * qSin(a2)) * (w1 / 2);
     }
-    for (auto it = right.crbegin(); it != right.crend(); ++it) left << *it;
+    for (auto it = right.crbegin(); it != right.crend(); ++it)
+        left << *it;
     QPainterPath path;
     path.addPolygon(left);
     path.closeSubpath();
@@ -345,7 +358,8 @@ QPainterPath taper(QPointF a, QPointF c1, QPointF c2, QPointF b, qreal w0, qreal
 QPainterPath group(std::initializer_list<QPainterPath> parts) {
     QPainterPath all;
     all.setFillRule(Qt::WindingFill);
-    for (const QPainterPath& part : parts) all.addPath(part);
+    for (const QPainterPath& part : parts)
+        all.addPath(part);
     return all;
 }
 

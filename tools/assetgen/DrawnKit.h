@@ -3,7 +3,6 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
-#include <QSizeF>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -13,10 +12,10 @@ class QPainter;
 // Shared pieces of the drawn sticker art: the sticker table entry, colours, fills and shapes.
 namespace drawn {
 
-// One sticker, painted in `box` units; drawnSticker() scales the units to pixels.
+// One sticker, painted in units of about 1/256 of its longer side, roughly within (0, 0)..(256, 256);
+// drawnSticker() fits what it paints to the pixels asked for.
 struct Entry {
     const char* name;
-    QSizeF box;
     std::function<void(QPainter&)> paint;
 };
 
@@ -46,6 +45,9 @@ constexpr qreal kEdge = 3.2;
 // Fills `shape` with `base` lit as `shade`, outlined in edgeOf(base) `edge` units wide (none when 0).
 void fill(QPainter& p, const QPainterPath& shape, const QColor& base, Shade shade = Shade::Down,
           qreal edge = kEdge);
+// `shape` and its mirror image across x = axis, each filled and lit on its own.
+void fillPair(QPainter& p, const QPainterPath& shape, qreal axis, const QColor& base,
+              Shade shade = Shade::Down, qreal edge = kEdge);
 // A soft white highlight filling the ellipse `spot`, kept inside `clip`.
 void gloss(QPainter& p, const QPainterPath& clip, const QRectF& spot, qreal alpha = 0.6);
 // A crisp highlight stroke along `line`, kept inside `clip`.

@@ -8,7 +8,8 @@ namespace {
 // Strands of a mirrored piece: each curve given for the right half and drawn on both sides.
 QPainterPath strands(std::initializer_list<QPainterPath> right, qreal axis) {
     QPainterPath all;
-    for (const QPainterPath& path : right) all.addPath(paired(path, axis));
+    for (const QPainterPath& path : right)
+        all.addPath(paired(path, axis));
     return all;
 }
 
@@ -22,7 +23,8 @@ void whiskers(QPainter& p, const QPainterPath& half, qreal axis, const QColor& c
 void hairEnds(QPainterPath& path, QPointF to, int teeth, qreal drop) {
     const QPointF from = path.currentPosition();
     for (int i = 0; i < teeth; ++i) {
-        const QPointF a = from + (to - from) * (i / qreal(teeth)), b = from + (to - from) * ((i + 1) / qreal(teeth));
+        const QPointF a = from + (to - from) * (i / qreal(teeth)),
+                      b = from + (to - from) * ((i + 1) / qreal(teeth));
         const QPointF tip = (a + b) / 2 + QPointF(0, drop);
         path.quadTo((a + tip) / 2 + QPointF(-2, 0), tip);
         path.quadTo((tip + b) / 2 + QPointF(-2, 0), b);
@@ -40,7 +42,8 @@ void handlebar(QPainter& p, const QColor& color) {
     half.cubicTo({244, 54}, {226, 72}, {204, 74});
     half.cubicTo({176, 80}, {148, 76}, {128, 64});
     whiskers(p, half, 128, color,
-             {curve({132, 48}, {160, 42}, {190, 50}, {206, 62}), curve({134, 58}, {164, 58}, {200, 66}, {226, 56}),
+             {curve({132, 48}, {160, 42}, {190, 50}, {206, 62}),
+              curve({134, 58}, {164, 58}, {200, 66}, {226, 56}),
               curve({206, 64}, {230, 62}, {238, 44}, {230, 30})},
              curve({136, 38}, {156, 32}, {178, 36}, {196, 46}));
 }
@@ -71,8 +74,10 @@ void walrus(QPainter& p, const QColor& color) {
     half.cubicTo({232, 84}, {230, 110}, {218, 128});
     hairEnds(half, {128, 116}, 7, 14);
     whiskers(p, half, 128, color,
-             {curve({134, 30}, {140, 60}, {140, 90}, {136, 118}), curve({152, 26}, {162, 60}, {162, 96}, {158, 122}),
-              curve({174, 26}, {186, 60}, {188, 96}, {182, 124}), curve({196, 34}, {210, 60}, {212, 96}, {206, 126})},
+             {curve({134, 30}, {140, 60}, {140, 90}, {136, 118}),
+              curve({152, 26}, {162, 60}, {162, 96}, {158, 122}),
+              curve({174, 26}, {186, 60}, {188, 96}, {182, 124}),
+              curve({196, 34}, {210, 60}, {212, 96}, {206, 126})},
              curve({140, 26}, {168, 20}, {196, 28}, {212, 48}));
 }
 
@@ -98,19 +103,20 @@ void imperial(QPainter& p, const QColor& color) {
     half.cubicTo({240, 24}, {234, 52}, {214, 64});
     half.cubicTo({190, 80}, {154, 80}, {128, 70});
     whiskers(p, half, 128, color,
-             {curve({134, 58}, {160, 52}, {196, 52}, {222, 30}), curve({136, 66}, {164, 66}, {200, 64}, {226, 44})},
+             {curve({134, 58}, {160, 52}, {196, 52}, {222, 30}),
+              curve({136, 66}, {164, 66}, {200, 64}, {226, 44})},
              curve({138, 46}, {160, 40}, {190, 44}, {214, 30}));
 }
 
 void dali(QPainter& p, const QColor& color) {
-    const QPainterPath side = taper({128, 112}, {176, 122}, {198, 108}, {206, 8}, 16, 2, 2);
+    const QPainterPath side = taper({120, 106}, {176, 130}, {200, 108}, {206, 8}, 26, 2, 6);
     const QPainterPath shape = paired(side, 128).simplified();
     fill(p, shape, color);
     shine(p, shape, paired(curve({136, 108}, {170, 114}, {190, 100}, {200, 30}), 128), 2.2, 0.45);
 }
 
 void english(QPainter& p, const QColor& color) {
-    const QPainterPath side = taper({120, 34}, {160, 24}, {204, 30}, {250, 22}, 30, 3, 4);
+    const QPainterPath side = taper({118, 34}, {160, 22}, {204, 30}, {250, 20}, 34, 3, 8);
     const QPainterPath shape = paired(side, 128).simplified();
     hair(p, shape, color, paired(curve({134, 36}, {170, 32}, {200, 32}, {236, 26}), 128),
          paired(curve({134, 28}, {160, 24}, {190, 24}, {226, 24}), 128));
@@ -136,7 +142,8 @@ void spiralTips(QPainter& p, const QColor& color) {
     half.cubicTo({206, 62}, {198, 72}, {184, 72});
     half.cubicTo({160, 76}, {144, 74}, {128, 64});
     whiskers(p, half, 128, color,
-             {curve({134, 50}, {160, 46}, {180, 52}, {196, 62}), curve({136, 60}, {160, 60}, {176, 64}, {186, 68})},
+             {curve({134, 50}, {160, 46}, {180, 52}, {196, 62}),
+              curve({136, 60}, {160, 60}, {176, 64}, {186, 68})},
              curve({136, 38}, {156, 32}, {178, 38}, {192, 48}));
 }
 
@@ -195,7 +202,8 @@ void circleBeard(QPainter& p, const QColor& color) {
     QPainterPath shape = mirrored(half, cx);
     shape.addPath(ellipse({cx, 86}, 36, 14));
     hair(p, shape, color,
-         strands({curve({150, 70}, {154, 100}, {146, 130}, {130, 160}), curve({126, 110}, {130, 130}, {124, 150}, {112, 176})},
+         strands({curve({150, 70}, {154, 100}, {146, 130}, {130, 160}),
+                  curve({126, 110}, {130, 130}, {124, 150}, {112, 176})},
                  cx),
          QPainterPath());
     gloss(p, shape, QRectF(50, 96, 50, 70), 0.3);
@@ -231,7 +239,8 @@ void wizardBeard(QPainter& p, const QColor& color) {
     half.cubicTo({146, 244}, {128, 252}, {cx, 256});
     const QPainterPath shape = mirrored(half, cx);
     hair(p, shape, color,
-         strands({curve({180, 70}, {186, 110}, {176, 150}, {164, 190}), curve({150, 110}, {160, 150}, {156, 190}, {140, 230}),
+         strands({curve({180, 70}, {186, 110}, {176, 150}, {164, 190}),
+                  curve({150, 110}, {160, 150}, {156, 190}, {140, 230}),
                   curve({126, 110}, {132, 150}, {130, 200}, {118, 246})},
                  cx),
          QPainterPath());
@@ -254,7 +263,8 @@ void muttonChops(QPainter& p, const QColor& color) {
     half.cubicTo({178, 150}, {170, 130}, {150, 124});
     half.cubicTo({140, 122}, {134, 122}, {128, 122});
     whiskers(p, half, 128, color,
-             {curve({216, 14}, {220, 60}, {222, 120}, {206, 180}), curve({136, 106}, {160, 100}, {186, 110}, {200, 150})},
+             {curve({216, 14}, {220, 60}, {222, 120}, {206, 180}),
+              curve({136, 106}, {160, 100}, {186, 110}, {200, 150})},
              curve({210, 20}, {212, 60}, {210, 100}, {200, 130}));
 }
 
@@ -262,22 +272,28 @@ void muttonChops(QPainter& p, const QColor& color) {
 
 std::vector<Entry> mustaches() {
     return {
-        {"mustache_01", {256, 100}, [](QPainter& p) { handlebar(p, hex(0x4a2c1a)); }},
-        {"mustache_02", {256, 100}, [](QPainter& p) { chevron(p, hex(0x2a2420)); }},
-        {"mustache_03", {256, 60}, [](QPainter& p) { pencil(p, hex(0x1f1a17)); }},
-        {"mustache_04", {256, 144}, [](QPainter& p) { walrus(p, hex(0xa6a39f)); }},
-        {"mustache_05", {220, 216}, [](QPainter& p) { horseshoe(p, hex(0x6b4423)); }},
-        {"mustache_06", {256, 86}, [](QPainter& p) { imperial(p, hex(0xc8622a)); }},
-        {"mustache_07", {256, 128}, [](QPainter& p) { dali(p, hex(0x1c1a1a)); }},
-        {"mustache_08", {256, 60}, [](QPainter& p) { english(p, hex(0xd8b25a)); }},
-        {"mustache_09", {256, 222}, [](QPainter& p) { fuManchu(p, hex(0x24201e)); }},
-        {"mustache_10", {256, 84}, [](QPainter& p) { spiralTips(p, hex(0x5b3a29)); }},
-        {"mustache_11", {256, 256}, [](QPainter& p) { beard(p, {hex(0x6b4226), 0}); }},
-        {"mustache_12", {200, 200}, [](QPainter& p) { circleBeard(p, hex(0x2d2622)); }},
-        {"mustache_13", {256, 244}, [](QPainter& p) { vanDyke(p, hex(0xb5532a)); }},
-        {"mustache_14", {220, 256}, [](QPainter& p) { wizardBeard(p, hex(0xe9ebf0)); }},
-        {"mustache_15", {256, 200}, [](QPainter& p) { muttonChops(p, hex(0x7a4b2a)); }},
-        {"mustache_16", {256, 256}, [](QPainter& p) { beard(p, {hex(0xc4622d), 14}); }},
+        {"mustache_01", [](QPainter& p) { handlebar(p, hex(0x4a2c1a)); }},
+        {"mustache_02", [](QPainter& p) { chevron(p, hex(0x2a2420)); }},
+        {"mustache_03", [](QPainter& p) { pencil(p, hex(0x1f1a17)); }},
+        {"mustache_04", [](QPainter& p) { walrus(p, hex(0xa6a39f)); }},
+        {"mustache_05", [](QPainter& p) { horseshoe(p, hex(0x6b4423)); }},
+        {"mustache_06", [](QPainter& p) { imperial(p, hex(0xc8622a)); }},
+        {"mustache_07", [](QPainter& p) { dali(p, hex(0x1c1a1a)); }},
+        {"mustache_08", [](QPainter& p) { english(p, hex(0xd8b25a)); }},
+        {"mustache_09", [](QPainter& p) { fuManchu(p, hex(0x24201e)); }},
+        {"mustache_10", [](QPainter& p) { spiralTips(p, hex(0x5b3a29)); }},
+        {"mustache_11",
+         [](QPainter& p) {
+             beard(p, {hex(0x6b4226), 0});
+         }},
+        {"mustache_12", [](QPainter& p) { circleBeard(p, hex(0x2d2622)); }},
+        {"mustache_13", [](QPainter& p) { vanDyke(p, hex(0xb5532a)); }},
+        {"mustache_14", [](QPainter& p) { wizardBeard(p, hex(0xe9ebf0)); }},
+        {"mustache_15", [](QPainter& p) { muttonChops(p, hex(0x7a4b2a)); }},
+        {"mustache_16",
+         [](QPainter& p) {
+             beard(p, {hex(0xc4622d), 14});
+         }},
     };
 }
 

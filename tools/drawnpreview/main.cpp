@@ -38,16 +38,19 @@ int main(int argc, char** argv) {
     const int square = 12;
     for (int y = 0; y < sheet.height(); y += square)
         for (int x = 0; x < sheet.width(); x += square)
-            p.fillRect(x, y, square, square, ((x + y) / square) % 2 ? QColor(0xdd, 0xdd, 0xdd) : QColor(0xf4, 0xf4, 0xf4));
+            p.fillRect(x, y, square, square,
+                       ((x + y) / square) % 2 ? QColor(0xdd, 0xdd, 0xdd) : QColor(0xf4, 0xf4, 0xf4));
     p.setFont(QFont("DejaVu Sans", 10));
     for (int i = 0; i < names.size(); ++i) {
         const QImage img = drawnSticker(names[i], cell);
-        const QRect slot(pad + (i % columns) * (cell + pad), pad + (i / columns) * (cell + label + pad), cell, cell);
+        const QRect slot(pad + (i % columns) * (cell + pad), pad + (i / columns) * (cell + label + pad), cell,
+                         cell);
         if (img.isNull()) {
             p.fillRect(slot, QColor(255, 0, 0, 60));
             std::fprintf(stderr, "missing %s\n", qPrintable(names[i]));
         } else {
-            if (qMax(img.width(), img.height()) != cell) std::fprintf(stderr, "bad size %s\n", qPrintable(names[i]));
+            if (qMax(img.width(), img.height()) != cell)
+                std::fprintf(stderr, "bad size %s\n", qPrintable(names[i]));
             p.drawImage(slot.topLeft() + QPoint((cell - img.width()) / 2, (cell - img.height()) / 2), img);
         }
         p.setPen(Qt::black);
