@@ -21,6 +21,7 @@
 #include "controller/share/CommandShareVkontakte.h"
 #include "model/Model.h"
 #include "model/managerPopup/EventManagerPopup.h"
+#include "model/managerPopup/ManagerPopUp.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewMain/EventMediatorViewMain.h"
@@ -41,6 +42,7 @@ void AppContext::mapViews() {
 }
 
 void AppContext::mapSingletons() {
+    injector().mapSingletonOf<IManagerPopUp, ManagerPopUp>();
     injector().mapSingletonOf<IModel, Model>();
 }
 

@@ -145,7 +145,8 @@ void VorlixTheme::setListStyles() {
         cell.setPadding(std::round(14 * u));
         cell.setSelectedSkin(selected.makeImage());
     });
-    setInitializerForClass<ui::Label>([=](ui::Label& label) { label.setTextFormat(textFormat(20, Palette::TEXT)); });
+    const ui::TextFormat plain = textFormat(20, Palette::TEXT);
+    setInitializerForClass<ui::Label>([=](ui::Label& label) { label.setTextFormat(plain); });
 }
 
 void VorlixTheme::setViewStyles() {

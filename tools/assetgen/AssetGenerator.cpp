@@ -23,7 +23,7 @@ static QImage drawnSticker(const QString&, int) {
 }
 #endif
 
-Q_LOGGING_CATEGORY(lcAssetgen, "vorlix.assetgen")
+Q_LOGGING_CATEGORY(lcAssetgen, "vorlix.assetgen", QtInfoMsg)
 
 namespace assetgen {
 
@@ -55,7 +55,7 @@ const IconArt kIcons[] = {
 
 // The stickers that dress the launch image.
 const char* const kSplashStickers[] = {
-    "hats_23", "things_04", "glasses_14", "new_05", "love_01", "weather_06", "flowers_03", "bird_02",
+    "hats_01", "things_04", "glasses_04", "mustache_01", "love_01", "weather_06", "flowers_03", "bird_02",
 };
 
 const char* const kFontFiles[] = {"Comfortaa-Regular.ttf", "Comfortaa-Bold.ttf"};

@@ -69,7 +69,7 @@ QImage Branding::splash(const QImage& logo, const std::vector<QImage>& stickers,
         double x, y, side, angle;
     };
     static const Spot spots[] = {
-        {0.26, 0.15, 0.36, -12}, {0.76, 0.12, 0.22, 12},  {0.74, 0.31, 0.32, -8}, {0.27, 0.33, 0.20, 10},
+        {0.26, 0.15, 0.36, -12}, {0.76, 0.12, 0.22, 12},  {0.72, 0.30, 0.34, -8}, {0.27, 0.34, 0.30, 8},
         {0.22, 0.67, 0.28, 10},  {0.72, 0.66, 0.32, -10}, {0.46, 0.85, 0.30, -4}, {0.85, 0.87, 0.20, 14},
     };
     const int count = std::min<int>(stickers.size(), std::size(spots));

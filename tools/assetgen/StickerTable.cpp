@@ -1,7 +1,8 @@
 #include "StickerTable.h"
 
-// The art of every sticker. Emoji ids are Fluent Emoji Flat icon names. A Drawn sticker comes from
-// drawnSticker(); its emoji stands in only while no drawing exists for the name.
+// The art of every sticker. Emoji ids are Fluent Emoji Flat icon names; no emoji serves two Emoji stickers.
+// A Drawn sticker comes from drawnSticker() (its subject in the comment); its emoji stands in only when
+// nothing is drawn for the name.
 
 namespace assetgen {
 
@@ -55,70 +56,70 @@ const std::vector<StickerCategoryArt>& stickerCatalogue() {
         {"hats",
          1,
          {
-             {"hats_01", D, "top-hat"},
+             {"hats_01", D, "top-hat"}, // black top hat
              {"hats_02", E, "top-hat"},
-             {"hats_03", D, "billed-cap"},
-             {"hats_04", D, "clown-face"},
-             {"hats_05", D, "cowboy-hat-face"},
-             {"hats_06", D, "cowboy-hat-face"},
-             {"hats_07", D, "womans-hat"},
-             {"hats_08", D, "billed-cap"},
-             {"hats_09", D, "womans-hat"},
-             {"hats_10", D, "womans-hat"},
-             {"hats_11", D, "rescue-workers-helmet"},
+             {"hats_03", D, "top-hat"},         // bowler
+             {"hats_04", D, "clown-face"},      // jester's cap
+             {"hats_05", D, "cowboy-hat-face"}, // cowboy hat
+             {"hats_06", D, "cowboy-hat-face"}, // sheriff's hat
+             {"hats_07", D, "womans-hat"},      // beret
+             {"hats_08", D, "billed-cap"},      // flat cap
+             {"hats_09", D, "womans-hat"},      // fedora
+             {"hats_10", D, "womans-hat"},      // feathered fedora
+             {"hats_11", D, "billed-cap"},      // red cap
              {"hats_12", E, "billed-cap"},
-             {"hats_13", D, "scarf"},
-             {"hats_14", D, "coat"},
-             {"hats_15", D, "person-mage"},
-             {"hats_16", D, "womans-hat"},
+             {"hats_13", D, "scarf"},       // bobble beanie
+             {"hats_14", D, "coat"},        // fur hat with ear flaps
+             {"hats_15", D, "person-mage"}, // witch's hat
+             {"hats_16", D, "womans-hat"},  // sombrero
              {"hats_17", E, "crown"},
-             {"hats_18", D, "person-with-crown"},
-             {"hats_19", D, "party-popper"},
-             {"hats_20", D, "partying-face"},
-             {"hats_21", D, "cook"},
-             {"hats_22", D, "pirate-flag"},
-             {"hats_23", D, "military-helmet"},
-             {"hats_24", E, "womans-hat"},
-             {"hats_25", D, "person-with-crown"},
-             {"hats_26", E, "graduation-cap"},
-             {"hats_27", D, "womans-hat"},
+             {"hats_18", D, "person-with-crown"}, // imperial crown
+             {"hats_19", D, "party-popper"},      // blue party hat
+             {"hats_20", D, "partying-face"},     // pink party hat
+             {"hats_21", D, "cook"},              // chef's hat
+             {"hats_22", D, "pirate-flag"},       // pirate hat
+             {"hats_23", D, "military-helmet"},   // viking helmet
+             {"hats_24", D, "womans-hat"},        // sun hat
+             {"hats_25", D, "person-with-crown"}, // tiara
+             {"hats_26", D, "graduation-cap"},    // mortarboard
+             {"hats_27", D, "womans-hat"},        // fez
          }},
         {"hairstyles",
          1,
          {
-             {"hairstyles_01", D, "person-curly-hair"},
-             {"hairstyles_02", D, "woman-red-hair"},
-             {"hairstyles_03", D, "person-blonde-hair"},
-             {"hairstyles_04", D, "woman-curly-hair"},
-             {"hairstyles_05", D, "man-red-hair"},
-             {"hairstyles_06", D, "woman-blonde-hair"},
-             {"hairstyles_07", D, "person-white-hair"},
-             {"hairstyles_08", D, "man-curly-hair"},
-             {"hairstyles_09", D, "person-red-hair"},
-             {"hairstyles_10", D, "woman-white-hair"},
-             {"hairstyles_11", D, "man-blonde-hair"},
-             {"hairstyles_12", D, "man-white-hair"},
-             {"hairstyles_13", D, "princess"},
+             {"hairstyles_01", D, "person-curly-hair"},  // afro
+             {"hairstyles_02", D, "woman-red-hair"},     // bob
+             {"hairstyles_03", D, "woman-blonde-hair"},  // long waves
+             {"hairstyles_04", D, "woman-red-hair"},     // pigtails
+             {"hairstyles_05", D, "person-red-hair"},    // mohawk
+             {"hairstyles_06", D, "woman-curly-hair"},   // ringlets
+             {"hairstyles_07", D, "woman-white-hair"},   // bun
+             {"hairstyles_08", D, "man-curly-hair"},     // quiff
+             {"hairstyles_09", D, "person-blonde-hair"}, // spikes
+             {"hairstyles_10", D, "person-red-hair"},    // straight fringe
+             {"hairstyles_11", D, "woman-red-hair"},     // ponytail
+             {"hairstyles_12", D, "woman-blonde-hair"},  // braids
+             {"hairstyles_13", D, "clown-face"},         // clown wig
          }},
         {"mustache",
          1,
          {
-             {"mustache_01", D, "man-beard"},
-             {"mustache_02", D, "disguised-face"},
-             {"mustache_03", D, "person-beard"},
-             {"mustache_04", D, "old-man"},
-             {"mustache_05", D, "woman-beard"},
-             {"mustache_06", D, "man-beard"},
-             {"mustache_07", D, "disguised-face"},
-             {"mustache_08", D, "person-beard"},
-             {"mustache_09", D, "old-man"},
-             {"mustache_10", D, "woman-beard"},
-             {"mustache_11", D, "man-beard"},
-             {"mustache_12", D, "disguised-face"},
-             {"mustache_13", D, "person-beard"},
-             {"mustache_14", D, "old-man"},
-             {"mustache_15", D, "woman-beard"},
-             {"mustache_16", D, "man-beard"},
+             {"mustache_01", D, "man-beard"},    // handlebar
+             {"mustache_02", D, "man-beard"},    // chevron
+             {"mustache_03", D, "man-beard"},    // pencil
+             {"mustache_04", D, "old-man"},      // walrus
+             {"mustache_05", D, "man-beard"},    // horseshoe
+             {"mustache_06", D, "man-beard"},    // imperial
+             {"mustache_07", D, "man-beard"},    // curled tips
+             {"mustache_08", D, "man-beard"},    // English
+             {"mustache_09", D, "man-beard"},    // Fu Manchu
+             {"mustache_10", D, "man-beard"},    // spiral tips
+             {"mustache_11", D, "man-beard"},    // full beard
+             {"mustache_12", D, "person-beard"}, // circle beard
+             {"mustache_13", D, "person-beard"}, // Van Dyke
+             {"mustache_14", D, "person-mage"},  // wizard's beard
+             {"mustache_15", D, "person-beard"}, // mutton chops
+             {"mustache_16", D, "person-beard"}, // ginger beard
          }},
         {"flowers",
          2,
@@ -155,20 +156,20 @@ const std::vector<StickerCategoryArt>& stickerCatalogue() {
         {"glasses",
          1,
          {
-             {"glasses_01", D, "glasses"},
-             {"glasses_02", D, "sunglasses"},
-             {"glasses_03", D, "goggles"},
-             {"glasses_04", D, "diving-mask"},
-             {"glasses_05", D, "face-with-monocle"},
-             {"glasses_06", D, "nerd-face"},
-             {"glasses_07", D, "smiling-face-with-sunglasses"},
-             {"glasses_08", D, "glasses"},
-             {"glasses_09", D, "sunglasses"},
-             {"glasses_10", D, "goggles"},
-             {"glasses_11", D, "diving-mask"},
-             {"glasses_12", D, "face-with-monocle"},
+             {"glasses_01", D, "sunglasses"},                   // aviators
+             {"glasses_02", D, "glasses"},                      // round wire frames
+             {"glasses_03", D, "glasses"},                      // cat-eye
+             {"glasses_04", D, "smiling-face-with-heart-eyes"}, // heart-shaped
+             {"glasses_05", D, "star-struck"},                  // star-shaped
+             {"glasses_06", D, "glasses"},                      // 3D glasses
+             {"glasses_07", D, "face-with-monocle"},            // monocle
+             {"glasses_08", D, "nerd-face"},                    // nerd frames
+             {"glasses_09", D, "sunglasses"},                   // shutter shades
+             {"glasses_10", E, "sunglasses"},
+             {"glasses_11", D, "smiling-face-with-sunglasses"}, // pixel shades
+             {"glasses_12", D, "goggles"},                      // ski goggles
              {"glasses_13", E, "glasses"},
-             {"glasses_14", E, "sunglasses"},
+             {"glasses_14", D, "goggles"}, // steampunk goggles
          }},
         {"nature",
          2,
@@ -268,23 +269,23 @@ const std::vector<StickerCategoryArt>& stickerCatalogue() {
         {"accessories",
          1,
          {
-             {"accessories_01", D, "necktie"},
-             {"accessories_02", D, "ring"},
-             {"accessories_03", D, "lipstick"},
-             {"accessories_04", D, "military-medal"},
-             {"accessories_05", D, "headphone"},
-             {"accessories_06", D, "handbag"},
-             {"accessories_07", D, "watch"},
-             {"accessories_08", D, "sports-medal"},
-             {"accessories_09", D, "rosette"},
-             {"accessories_10", D, "purse"},
-             {"accessories_11", D, "clutch-bag"},
-             {"accessories_12", D, "prayer-beads"},
-             {"accessories_13", D, "high-heeled-shoe"},
-             {"accessories_14", D, "safety-pin"},
-             {"accessories_15", E, "necktie"},
-             {"accessories_16", E, "ring"},
-             {"accessories_17", E, "lipstick"},
+             {"accessories_01", D, "necktie"},          // red polka-dot bow tie
+             {"accessories_02", D, "necktie"},          // black bow tie
+             {"accessories_03", D, "necktie"},          // necktie
+             {"accessories_04", D, "ring"},             // hoop earrings
+             {"accessories_05", D, "gem-stone"},        // drop earrings
+             {"accessories_06", D, "heart-decoration"}, // locket necklace
+             {"accessories_07", D, "wood"},             // pipe
+             {"accessories_08", D, "prayer-beads"},     // pearls
+             {"accessories_09", D, "sports-medal"},     // medal
+             {"accessories_10", D, "scarf"},            // scarf
+             {"accessories_11", D, "kiss-mark"},        // lips
+             {"accessories_12", D, "red-circle"},       // clown nose
+             {"accessories_13", D, "triangular-flag"},  // bandana
+             {"accessories_14", D, "headphone"},        // headphones
+             {"accessories_15", D, "blossom"},          // flower crown
+             {"accessories_16", D, "pirate-flag"},      // eye patch
+             {"accessories_17", D, "cat-face"},         // cat ears
          }},
     };
     return catalogue;

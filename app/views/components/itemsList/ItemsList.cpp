@@ -42,7 +42,14 @@ void ItemsList::dataProvider(const std::vector<StickerEntry>& entries, int pAtla
         if (item->imageTexture().isNull()) qCDebug(lcVorlix) << "no sticker picture for" << entry.name;
         _dataProvider.push_back(std::move(item));
     }
-    if (_list) _list->setDataProvider(ui::ListCollection::from(_dataProvider));
+    showItems();
+}
+
+void ItemsList::showItems() {
+    if (!_list) return;
+    // Cells measured at a zero width would give the list rows of no height: the items wait for a width.
+    _itemsPending = _list->actualWidth() <= 0;
+    if (!_itemsPending) _list->setDataProvider(ui::ListCollection::from(_dataProvider));
 }
 
 double ItemsList::buttonWidth() const {
@@ -95,13 +102,13 @@ void ItemsList::initialize() {
 
     auto list = std::make_unique<ui::List>();
     list->setStyleName(Constants::LIST_ITEMS);
-    list->setDataProvider(ui::ListCollection::from(_dataProvider));
     list->setItemRendererFactory([] { return std::make_unique<ItemRendererImageList>(); });
     // Ahead of every other listener at the list: the tap goes no further than the drawer.
     _lifetime += list->addEventListener(
         display::Events::TRIGGERED, [this](runtime::Event& e) { onListTriggered(e); },
         std::numeric_limits<int>::max());
     _list = addChild(std::move(list));
+    showItems();
     _list->validate();
 
     auto button = std::make_unique<ui::Button>();
@@ -146,6 +153,7 @@ void ItemsList::layout() {
     }
 
     _list->setSize(std::max(0.0, std::trunc(w - handleWidth - p)), h);
+    if (_itemsPending) showItems();
     _list->validate();
     _list->setX(std::trunc(w - _list->width() - p / 3));
 

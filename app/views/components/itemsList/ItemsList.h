@@ -67,6 +67,7 @@ protected:
 
 private:
     void layout();
+    void showItems();
     double closedX() const;
     void slideTo(double x);
     void onSlideComplete();
@@ -90,6 +91,7 @@ private:
     std::vector<std::shared_ptr<VOImageList>> _dataProvider;
     std::vector<StickerEntry> _itemsArray;
     bool _startMove = false;
+    bool _itemsPending = false;
     runtime::Lifetime _lifetime;
 };
 
