@@ -23,7 +23,11 @@
 #include "model/managerPopup/EventManagerPopup.h"
 #include "model/managerPopup/ManagerPopUp.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
+#include "services/chooseImage/ServiceChooseImage.h"
+#include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
+#include "views/viewCreateVorlix/MediatorViewCreateVorlix.h"
+#include "views/viewCreateVorlix/ViewCreateVorlix.h"
 #include "views/viewMain/EventMediatorViewMain.h"
 #include "views/viewMain/MediatorViewMain.h"
 
@@ -39,9 +43,12 @@ void AppContext::startup() {
 void AppContext::mapViews() {
     mediatorMap().mapView<Main, MediatorMain>();
     mediatorMap().mapView<ViewMain, MediatorViewMain>();
+    mediatorMap().mapView<ViewCreateVorlix, MediatorViewCreateVorlix>();
 }
 
 void AppContext::mapSingletons() {
+    injector().mapSingletonOf<IServiceChooseImage, ServiceChooseImage>();
+    injector().mapSingletonOf<IServiceSnapPhoto, ServiceSnapPhoto>();
     injector().mapSingletonOf<IManagerPopUp, ManagerPopUp>();
     injector().mapSingletonOf<IModel, Model>();
 }

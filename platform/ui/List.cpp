@@ -168,6 +168,12 @@ Control* List::itemRendererAt(int index) const {
 void List::initialize() {}
 
 void List::draw() {
+    if (actualWidth() != _laidOutWidth) {
+        // Cells take their size from the list: measure them again at the new width.
+        _laidOutWidth = actualWidth();
+        _rowHeights.clear();
+        _rebindAll = true;
+    }
     layoutCells();
     // Measured: as wide as the widest cell, as tall as all rows.
     double widest = 0;
@@ -303,6 +309,7 @@ void List::layoutCells() {
             cell->control->validate();
             const int index = cell->renderer->index();
             const double height = cell->control->height();
+            if (height <= 0) continue; // not measurable yet (no width): measured at a later layout
             if (std::isnan(_typicalHeight) || rowHeight(index) != height) changed = true;
             if (std::isnan(_typicalHeight)) _typicalHeight = height;
             _rowHeights[static_cast<size_t>(index)] = height;

@@ -108,6 +108,7 @@ private:
 
     std::vector<std::unique_ptr<Cell>> _cells;
     std::vector<double> _rowHeights; // NaN: not measured yet
+    double _laidOutWidth = -1;
     double _typicalHeight = NAN;
     double _scrollPosition = 0;
     bool _rebindAll = true;

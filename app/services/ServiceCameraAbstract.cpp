@@ -1,0 +1,59 @@
+#include "services/ServiceCameraAbstract.h"
+
+#include "common/Log.h"
+#include "model/loading/EventActorLoader.h"
+#include "runtime/Platform.h"
+#include "services/chooseImage/EventServiceChooseImage.h"
+
+namespace vorlix {
+
+ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform,
+                                             ui::ResourceManager& resourceManager)
+    : ServiceAbstract(resourceManager)
+    , _platform(platform) {}
+
+ServiceCameraAbstract::~ServiceCameraAbstract() {
+    _loaderListeners.clear();
+}
+
+void ServiceCameraAbstract::_loadingPhoto(const QString& pUrl) {
+    prepareLoader().load(pUrl);
+}
+
+void ServiceCameraAbstract::_loadingPromisePhoto(const runtime::MediaPromise& pImagePromise) {
+    prepareLoader().loadPromise(pImagePromise);
+}
+
+runtime::ImageLoader& ServiceCameraAbstract::prepareLoader() {
+    _loaderListeners.clear();
+    if (_loader)
+        _loader->unload();
+    else
+        _loader = _platform.makeImageLoader();
+    _loaderListeners +=
+        _loader->onComplete([this](std::shared_ptr<runtime::Bitmap> bitmap) { onLoaded(bitmap); });
+    _loaderListeners += _loader->onError([this] { onLoadFailed(); });
+    _loaderListeners += _loader->onIoError([this] { onLoadFailed(); });
+    return *_loader;
+}
+
+void ServiceCameraAbstract::onLoaded(std::shared_ptr<runtime::Bitmap> bitmap) {
+    qCDebug(lcVorlix) << "Image Loaded";
+    _loaderListeners.clear();
+    _loadedImage = std::move(bitmap);
+    // The loader is the notice's sender; it allows being dropped here.
+    _loader.reset();
+    if (!_voChooseImage) _voChooseImage = std::make_shared<VOChooseImage>();
+    _voChooseImage->image(_loadedImage);
+    sendLoader(EventActorLoader::LOADING_FINISHED);
+    EventServiceChooseImage loaded(EventServiceChooseImage::IMAGE_LOADED, _voChooseImage);
+    dispatch(loaded);
+}
+
+void ServiceCameraAbstract::onLoadFailed() {
+    _loaderListeners.clear();
+    showMessage(QStringLiteral("service.loadImageError"));
+    sendLoader(EventActorLoader::LOADING_FINISHED);
+}
+
+} // namespace vorlix

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "runtime/Bitmap.h"
+#include "runtime/ImageLoader.h"
+#include "runtime/MediaPromise.h"
+#include "runtime/Subscription.h"
+#include "services/ServiceAbstract.h"
+#include "services/chooseImage/VOChooseImage.h"
+
+#include <memory>
+
+namespace runtime {
+class Platform;
+}
+
+namespace vorlix {
+
+// Base of the gallery and camera services: loads the chosen picture and delivers it once as "IMAGE_LOADED",
+// after "LOADING_FINISHED".
+class ServiceCameraAbstract : public ServiceAbstract {
+public:
+    ServiceCameraAbstract(runtime::Platform& platform, ui::ResourceManager& resourceManager);
+    ~ServiceCameraAbstract() override;
+
+protected:
+    // A local path or a file: URL.
+    void _loadingPhoto(const QString& pUrl);
+    void _loadingPromisePhoto(const runtime::MediaPromise& pImagePromise);
+
+    runtime::Platform& platform() const { return _platform; }
+
+    std::shared_ptr<runtime::Bitmap> _loadedImage;
+    std::shared_ptr<VOChooseImage> _voChooseImage;
+    std::unique_ptr<runtime::ImageLoader> _loader;
+
+private:
+    // A held loader (kept after a failed load) is cleared first.
+    runtime::ImageLoader& prepareLoader();
+    void onLoaded(std::shared_ptr<runtime::Bitmap> bitmap);
+    void onLoadFailed();
+
+    runtime::Platform& _platform;
+    runtime::Lifetime _loaderListeners;
+};
+
+} // namespace vorlix

@@ -1,0 +1,42 @@
+#include "BusRecorder.h"
+
+#include "EventAbstract.h"
+#include "model/loading/EventActorLoader.h"
+#include "model/vo/VOError.h"
+#include "services/chooseImage/EventServiceChooseImage.h"
+#include "ui/ResourceManager.h"
+
+using namespace vorlix;
+
+BusRecorder::BusRecorder() {
+    const QStringList types = {EventActorLoader::LOADING_STARTED, EventActorLoader::LOADING_FINISHED,
+                               EventServiceChooseImage::IMAGE_LOADED, EventServiceChooseImage::CANCEL,
+                               EventAbstract::ERROR};
+    for (const QString& type : types) {
+        _listeners += addEventListener(type, [this](runtime::Event& event) {
+            classes.push_back(&typeid(event));
+            if (event.type() == EventAbstract::ERROR) {
+                const auto error = event.dataAs<std::shared_ptr<VOError>>();
+                heard << QStringLiteral("ERROR:") +
+                             (error ? error->message() : QStringLiteral("<no VOError>"));
+                return;
+            }
+            heard << event.type();
+            if (event.type() == EventServiceChooseImage::IMAGE_LOADED) {
+                const auto record = event.dataAs<std::shared_ptr<VOChooseImage>>();
+                deliveries.push_back({record, record ? record->image() : nullptr});
+            }
+        });
+    }
+}
+
+QString BusRecorder::message(const QString& key) {
+    return QStringLiteral("ERROR:") +
+           ui::ResourceManager::instance().getString(QStringLiteral("default"), key);
+}
+
+void BusRecorder::clear() {
+    heard.clear();
+    classes.clear();
+    deliveries.clear();
+}
