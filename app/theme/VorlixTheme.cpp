@@ -11,6 +11,8 @@
 #include "ui/Label.h"
 #include "ui/List.h"
 #include "ui/PopUpManager.h"
+#include "views/components/itemsList/ItemRendererImageList.h"
+#include "views/components/itemsList/ItemsList.h"
 #include "views/viewMain/ViewMain.h"
 
 #include <cmath>
@@ -160,6 +162,25 @@ void VorlixTheme::setViewStyles() {
         if (!logo.isNull()) view.logoIcon(logo);
         view.descriptionFormat(description);
     });
+
+    // The sticker drawer: a translucent slate panel docked at the right edge, the arrows, both atlases.
+    const ui::Scale9Textures drawer = SkinPainter::rounded(
+        QSize(static_cast<int>(80 * u), static_cast<int>(80 * u)),
+        {QColor(0x33, 0x36, 0x45, 235), QColor(0x25, 0x27, 0x33, 235), QColor(255, 255, 255, 30), 16 * u,
+         std::max(1.0, u), false, false});
+    const display::Texture open = texture("arrow_open"), close = texture("arrow_close");
+    const display::TextureAtlas first = atlas("stickers1"), second = atlas("stickers2");
+    setInitializerForClass<ItemsList>([=](ItemsList& list) {
+        list.backgroundSkin(drawer);
+        list.collapseOpen(open);
+        list.collapseClose(close);
+        list.icons(first);
+        list.icons2(second);
+    });
+    const ui::Scale9Textures highlight = SkinPainter::rounded(
+        QSize(static_cast<int>(48 * u), static_cast<int>(48 * u)),
+        {QColor(255, 255, 255, 70), QColor(255, 255, 255, 40), QColor(255, 201, 74), 12 * u, 2 * u});
+    setInitializerForClass<ItemRendererImageList>([=](ItemRendererImageList& cell) { cell.background(highlight); });
 }
 
 } // namespace vorlix
