@@ -7,6 +7,7 @@
 #include "theme/VorlixTheme.h"
 #include "views/ViewAbstract.h"
 #include "views/components/screenLoader/ScreenLoader.h"
+#include "views/viewCreateVorlix/ViewCreateVorlix.h"
 #include "views/viewMain/EventViewMain.h"
 #include "views/viewMain/ViewMain.h"
 
@@ -37,6 +38,7 @@ void Main::themeReady() {
     if (display::Starter* starter = display::Starter::current()) starter->dispatchEventWith(ROOT_READY);
     _themeComplete.reset();
     _navigator->addScreen(VIEW_MAIN, [] { return std::make_unique<ViewMain>(); });
+    _navigator->addScreen(VIEW_CREATE_VORLIX, [] { return std::make_unique<ViewCreateVorlix>(); });
     _lifetime += _navigator->addEventListener(ui::ScreenNavigator::TRANSITION_COMPLETE,
                                               [this](runtime::Event&) { transitionComplete(); });
     _navigator->setTransition(TRANSITION_SECONDS);

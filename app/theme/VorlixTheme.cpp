@@ -13,6 +13,9 @@
 #include "ui/PopUpManager.h"
 #include "views/components/itemsList/ItemRendererImageList.h"
 #include "views/components/itemsList/ItemsList.h"
+#include "views/popups/close/PopupClose.h"
+#include "views/popups/info/PopupInfo.h"
+#include "views/popups/share/PopupShare.h"
 #include "views/viewMain/ViewMain.h"
 
 #include <cmath>
@@ -181,6 +184,12 @@ void VorlixTheme::setViewStyles() {
         QSize(static_cast<int>(48 * u), static_cast<int>(48 * u)),
         {QColor(255, 255, 255, 70), QColor(255, 255, 255, 40), QColor(255, 201, 74), 12 * u, 2 * u});
     setInitializerForClass<ItemRendererImageList>([=](ItemRendererImageList& cell) { cell.background(highlight); });
+
+    // The popups' messages: light, bold, centred on the dark modal backdrop.
+    const ui::TextFormat message = textFormat(24, Palette::TEXT, true);
+    setInitializerForClass<PopupInfo>([=](PopupInfo& popup) { popup.textFormat(message); });
+    setInitializerForClass<PopupClose>([=](PopupClose& popup) { popup.textFormat(message); });
+    setInitializerForClass<PopupShare>([=](PopupShare& popup) { popup.textFormat(message); });
 }
 
 } // namespace vorlix

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "display/DisplayObject.h"
+#include "model/managerPopup/IManagerPopUp.h"
+#include "mvc/Actor.h"
+#include "runtime/NativeStage.h"
+#include "runtime/Subscription.h"
+
+#include <memory>
+
+namespace vorlix {
+
+class PopupClose;
+class PopupInfo;
+class PopupShare;
+
+// Owns the three popups: makes each when first asked for, shows it modally at full-screen size on the
+// popup layer, and keeps it while it is hidden. Puts the share chooser's choice on the bus.
+class ManagerPopUp : public IManagerPopUp, public mvc::Actor {
+public:
+    // On the running native stage.
+    ManagerPopUp();
+    explicit ManagerPopUp(runtime::NativeStage& nativeStage);
+    ~ManagerPopUp() override;
+
+    void showInfoPopup(const std::shared_ptr<VOError>& pData) override;
+    void showSharePopup() override;
+    void showClosePopup() override;
+    void closeOpenPopups() override;
+
+    // The popups, once made; null before.
+    PopupInfo* infoPopup() const { return _infoPopup.popup.get(); }
+    PopupShare* sharePopup() const { return _sharePopup.popup.get(); }
+    PopupClose* closePopup() const { return _closePopup.popup.get(); }
+
+private:
+    // A popup and, while it is off the popup layer, its ownership.
+    template <class T> struct Held {
+        display::WeakRef<T> popup;
+        std::unique_ptr<T> hidden;
+    };
+    template <class T> T& make(Held<T>& held);
+    template <class T> void show(Held<T>& held);
+    template <class T> void hide(Held<T>& held);
+    static bool isShown(const display::DisplayObject* popup);
+    void giveFullScreenSize(display::DisplayObject& popup) const;
+
+    void _addShareListeners();
+    void _removeShareListeners();
+    void _handlerOkInfo();
+    void _handlerInstagramShare();
+    void _handlerVkontakteShare();
+    void _handlerFacebookShare();
+    void _handlerTwitterShare();
+    void _handlerCloseShare();
+    void _share(const QString& type);
+
+    Held<PopupInfo> _infoPopup;
+    Held<PopupShare> _sharePopup;
+    Held<PopupClose> _closePopup;
+    runtime::NativeStage* _nativeStage;
+    runtime::Subscription _infoOkListener;
+    runtime::Lifetime _shareListeners;
+};
+
+} // namespace vorlix

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "runtime/Event.h"
+
+namespace vorlix {
+
+// Sent by the share chooser on itself: the user's choice, or CLOSE for a touch away from the buttons.
+class EventPopupShare : public runtime::Event {
+public:
+    static inline const QString SHARE_INSTAGRAM = QStringLiteral("SHARE_INSTAGRAM");
+    static inline const QString SHARE_VKONTAKTE = QStringLiteral("SHARE_VKONTAKTE");
+    static inline const QString SHARE_FACEBOOK = QStringLiteral("SHARE_FACEBOOK");
+    static inline const QString SHARE_TWITTER = QStringLiteral("SHARE_TWITTER");
+    static inline const QString CLOSE = QStringLiteral("CLOSE");
+
+    explicit EventPopupShare(const QString& type, bool bubbles = false, std::any data = {})
+        : Event(type, bubbles, std::move(data)) {}
+};
+
+} // namespace vorlix
