@@ -47,11 +47,6 @@ ui::Scale9Textures SkinPainter::rounded(QSize size, const Style& style) {
     painter.setPen(style.borderWidth > 0 ? QPen(style.border, style.borderWidth) : QPen(Qt::NoPen));
     const double inset = style.borderWidth / 2;
     painter.drawPath(shape(body.adjusted(inset, inset, -inset, -inset), style.radius, style.roundRight));
-    // A thin highlight along the top edge.
-    painter.setPen(QPen(QColor(255, 255, 255, 45), std::max(1.0, size.height() * 0.02)));
-    painter.setBrush(Qt::NoBrush);
-    painter.setClipPath(shape(body, style.radius, style.roundRight));
-    painter.drawLine(QPointF(body.left() + style.radius, body.top() + 1), QPointF(body.right() - style.radius, body.top() + 1));
     painter.end();
 
     const int r = static_cast<int>(std::ceil(style.radius)) + 1;
@@ -60,7 +55,22 @@ ui::Scale9Textures SkinPainter::rounded(QSize size, const Style& style) {
     return {display::Texture(std::move(image)), grid};
 }
 
-display::Texture SkinPainter::badge(int diameter, QColor fill, const display::Texture& glyph, double glyphShare) {
+display::Texture SkinPainter::chevron(QSize size, bool pointsLeft, QColor color) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double stroke = size.width() * 0.28;
+    painter.setPen(QPen(color, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double left = stroke / 2 + 1, right = size.width() - stroke / 2 - 1;
+    const double top = size.height() * 0.2, bottom = size.height() * 0.8, middle = size.height() / 2;
+    const double tip = pointsLeft ? left : right, ends = pointsLeft ? right : left;
+    painter.drawPolyline(QPolygonF{{ends, top}, {tip, middle}, {ends, bottom}});
+    return display::Texture(std::move(image));
+}
+
+display::Texture SkinPainter::badge(int diameter, QColor fill, const display::Texture& glyph,
+                                    double glyphShare) {
     QImage image(diameter, diameter, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -72,7 +82,8 @@ display::Texture SkinPainter::badge(int diameter, QColor fill, const display::Te
     gradient.setColorAt(0, fill.lighter(120));
     gradient.setColorAt(1, fill);
     painter.setBrush(gradient);
-    painter.drawEllipse(circle.adjusted(diameter * 0.04, diameter * 0.04, -diameter * 0.04, -diameter * 0.04));
+    painter.drawEllipse(
+        circle.adjusted(diameter * 0.04, diameter * 0.04, -diameter * 0.04, -diameter * 0.04));
     if (!glyph.isNull()) {
         const double side = diameter * glyphShare;
         glyph.draw(painter, QRectF((diameter - side) / 2, (diameter - side) / 2, side, side), true);

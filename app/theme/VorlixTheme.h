@@ -29,8 +29,8 @@ private:
     void setListStyles();
     void setViewStyles();
     // A push button of one look: the skin for up, down and disabled, and its label format.
-    void setButtonStyle(const QString& styleName, QSize size, QColor top, QColor bottom, const ui::TextFormat& label,
-                        const QString& icon = {}, double iconShare = 0.55);
+    void setButtonStyle(const QString& styleName, QSize size, QColor top, QColor bottom,
+                        const ui::TextFormat& label, const QString& icon = {}, double iconShare = 0.55);
 
     QString _base;
     double _unit = 1;
