@@ -1,0 +1,139 @@
+// The card editor: one gesture frame with 50 stickers on the card (touch dispatch, sticker update, redraw),
+// and one card render at 1080 × 1920 with 20 turned stickers, beside a memcpy of the same card buffer.
+#include "display/Events.h"
+#include "display/OffscreenRender.h"
+#include "display/Sprite.h"
+#include "display/Starter.h"
+#include "runtime/Bitmap.h"
+#include "runtime/FrameClock.h"
+#include "runtime/NativeStage.h"
+#include "services/chooseImage/VOSaveImage.h"
+#include "ui/Button.h"
+#include "ui/Control.h"
+#include "ui/Theme.h"
+#include "views/components/imageDraggable/DragContainer.h"
+#include "views/components/itemsList/EventItemsList.h"
+#include "views/components/itemsList/ItemsList.h"
+#include "views/viewCreateVorlix/ViewCreateVorlix.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+QImage photoLike(int w, int h) {
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, w, h);
+    g.setColorAt(0, QColor(40, 90, 160));
+    g.setColorAt(1, QColor(230, 180, 90));
+    p.fillRect(image.rect(), g);
+    return image;
+}
+
+// An editor on a hidden 1080 × 1920 stage with a placed, settled photo and `stickers` stickers.
+struct Editor {
+    explicit Editor(int stickers)
+        : nativeStage(runtime::NativeStage::Options{{1080, 1920}, false})
+        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        theme.setInitializerForClass<vorlix::ViewCreateVorlix>(
+            [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(photoLike(200, 100))); });
+        starter.start();
+        auto view = std::make_unique<vorlix::ViewCreateVorlix>();
+        view->setSize(1080, 1920);
+        editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
+        ui::Control::validateAll();
+        editor->putLoadedImage(std::make_shared<runtime::Bitmap>(photoLike(1200, 1600)));
+        clock.advance(1000);
+
+        const display::Texture sticker(photoLike(256, 256));
+        for (int i = 0; i < stickers; ++i) {
+            auto item = std::make_shared<vorlix::VOImageList>();
+            item->imageTexture(sticker);
+            vorlix::EventItemsList event(vorlix::EventItemsList::SELECTED_IMAGE, item);
+            editor->itemsList()->dispatchEvent(event);
+            vorlix::DragContainer* placed = editor->currentDragImage();
+            placed->setPosition(100 + (i % 5) * 200, 300 + (i / 5) * 150);
+            placed->rotate(i * std::numbers::pi / 10);
+        }
+        clock.advance(16);
+    }
+
+    runtime::ManualClock clock;
+    runtime::NativeStage nativeStage;
+    ui::Theme theme;
+    display::Starter starter;
+    vorlix::ViewCreateVorlix* editor = nullptr;
+};
+
+void BM_GestureFrame50Stickers(benchmark::State& state) {
+    Editor fixture(50);
+    display::TouchProcessor& touches = fixture.starter.touchProcessor();
+    const bool twoFingers = state.range(0) == 2, redraw = state.range(1) != 0;
+    touches.process(
+        {{1, display::TouchPhase::Began, {300, 1700}}, {2, display::TouchPhase::Began, {700, 1700}}});
+    double step = 0;
+    for (auto _ : state) {
+        step = step > 100 ? 0 : step + 1;
+        if (twoFingers)
+            touches.process({{1, display::TouchPhase::Moved, {300 + step, 1700 - step}},
+                             {2, display::TouchPhase::Moved, {700 - step, 1700 + step}}});
+        else
+            touches.process({{1, display::TouchPhase::Moved, {300 + step, 1700 - step}}});
+        if (redraw)
+            benchmark::DoNotOptimize(
+                display::drawToImage(*fixture.starter.root(), QTransform(), QSize(1080, 1920)).constBits());
+    }
+    state.SetLabel(std::string(twoFingers ? "two fingers: turn and scale" : "one finger: drag") +
+                   (redraw ? ", redraw" : ", no redraw"));
+}
+// Args: fingers, redraw.
+BENCHMARK(BM_GestureFrame50Stickers)
+    ->Args({1, 1})
+    ->Args({2, 1})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_CardRender20TurnedStickers(benchmark::State& state) {
+    Editor fixture(20);
+    ui::Button* save = fixture.editor->buttonSave();
+    for (auto _ : state) {
+        save->dispatchEventWith(display::Events::TRIGGERED);
+        benchmark::DoNotOptimize(fixture.editor->voSaveImage()->image().constBits());
+    }
+    const QImage card = fixture.editor->voSaveImage()->image();
+    state.SetLabel(QStringLiteral("card %1 x %2").arg(card.width()).arg(card.height()).toStdString());
+}
+BENCHMARK(BM_CardRender20TurnedStickers)->Unit(benchmark::kMillisecond);
+
+// For scale: a memcpy of the card's buffer (Arg 0) and of the stage-sized buffer the render draws (Arg 1).
+void BM_MemcpyCardBuffer(benchmark::State& state) {
+    Editor fixture(0);
+    fixture.editor->buttonSave()->dispatchEventWith(display::Events::TRIGGERED);
+    const QImage card = fixture.editor->voSaveImage()->image();
+    const QImage source = state.range(0) == 0 ? card : QImage(1080, 1920, card.format());
+    QImage target(source.size(), source.format());
+    for (auto _ : state) {
+        std::memcpy(target.bits(), source.constBits(), static_cast<size_t>(source.sizeInBytes()));
+        benchmark::ClobberMemory();
+    }
+    state.SetLabel(QStringLiteral("%1 x %2").arg(source.width()).arg(source.height()).toStdString());
+}
+BENCHMARK(BM_MemcpyCardBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("vorlix.*.debug=false"));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
