@@ -28,9 +28,8 @@ PickerList::~PickerList() {
     _collectionChange.reset();
     // An open list goes with the picker, without notices.
     _openLifetime.clear();
-    if (_openList)
-        if (PopUpManager* layer = dynamic_cast<PopUpManager*>(_openList->parent()))
-            layer->removePopUp(_openList);
+    if (List* list = _openList.get())
+        if (PopUpManager* layer = dynamic_cast<PopUpManager*>(list->parent())) layer->removePopUp(list);
 }
 
 void PickerList::setDataProvider(std::shared_ptr<ListCollection> collection) {
@@ -152,7 +151,7 @@ void PickerList::openList() {
 
     _openLifetime += _openList->addEventListener(display::Events::TRIGGERED,
                                                  [this](runtime::Event& e) { onRowTriggered(e); });
-    if (display::Quad* backdrop = layer->backdropOf(_openList))
+    if (display::Quad* backdrop = layer->backdropOf(_openList.get()))
         _openLifetime += backdrop->on<display::TouchEvent>(
             display::Events::TOUCH, [this](display::TouchEvent& e) { onBackdropTouch(e); });
     dispatchEventWith(display::Events::OPEN);
@@ -175,7 +174,7 @@ void PickerList::onBackdropTouch(display::TouchEvent& event) {
 void PickerList::takeListBack() {
     _openLifetime.clear();
     if (!_openList) return;
-    List* list = std::exchange(_openList, nullptr);
+    List* list = std::exchange(_openList, {}).get();
     if (auto* layer = dynamic_cast<PopUpManager*>(list->parent())) _closedList = layer->takePopUp(list);
 }
 

@@ -54,8 +54,8 @@ public:
 
     Button* button() const { return _button; }
     // The list while it is open, else null.
-    List* list() const { return _openList; }
-    bool isOpen() const { return _openList != nullptr; }
+    List* list() const { return _openList.get(); }
+    bool isOpen() const { return _openList.get() != nullptr; }
     void openList();
     void closeList();
 
@@ -81,7 +81,7 @@ private:
 
     Button* _button = nullptr;
     std::unique_ptr<List> _closedList;
-    List* _openList = nullptr;
+    display::WeakRef<List> _openList; // the popup layer owns it; it may go first at teardown
     std::optional<bool> _autoListWidth;
     std::optional<bool> _autoListHeight;
     runtime::Lifetime _openLifetime;
