@@ -190,7 +190,7 @@ void VorlixTheme::setViewStyles() {
         SkinPainter::rounded(QSize(static_cast<int>(64 * u), static_cast<int>(64 * u)),
                              {Palette::APP, Palette::APP_DARK, Qt::transparent, 0});
     const display::Texture back =
-        SkinPainter::chevron(QSize(static_cast<int>(20 * u), static_cast<int>(60 * u)), true);
+        SkinPainter::chevron(QSize(static_cast<int>(20 * u), static_cast<int>(26 * u)), true);
     setInitializerForClass<ViewCreateVorlix>([=](ViewCreateVorlix& view) {
         view.backgroundHeader(header);
         view.logoIcon(logo);

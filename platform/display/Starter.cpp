@@ -1,9 +1,11 @@
 #include "display/Starter.h"
 
+#include "display/internal/GlStageView.h"
+#include "display/internal/OpenGLProbe.h"
 #include "display/internal/Redraw.h"
 #include "display/internal/StageView.h"
 
-#include <QPainter>
+#include <QWidget>
 
 namespace display {
 
@@ -11,16 +13,16 @@ namespace {
 Starter* currentStarter = nullptr;
 }
 
-Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, runtime::FrameClock& clock)
+Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, runtime::FrameClock& clock,
+                 Rendering rendering)
     : _rootFactory(std::move(rootFactory))
     , _nativeStage(nativeStage)
     , _stage(std::make_unique<Stage>(nativeStage.stageWidth(), nativeStage.stageHeight()))
     , _touchProcessor(*_stage)
-    , _view(std::make_unique<internal::StageView>(*this))
     , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight())
     , _previous(currentStarter) {
     currentStarter = this;
-    _nativeStage.setDisplayView(_view.get());
+    makeView(rendering != Rendering::Raster && internal::OpenGLProbe::works(rendering == Rendering::OpenGL));
     _frame = clock.onEnterFrame([this](double seconds) { advanceFrame(seconds); });
 }
 
@@ -30,7 +32,25 @@ Starter::~Starter() {
     if (currentStarter == this) currentStarter = _previous;
 }
 
-Starter* Starter::current() { return currentStarter; }
+Starter* Starter::current() {
+    return currentStarter;
+}
+
+void Starter::makeView(bool openGL) {
+    qCDebug(lcDisplay) << "stage view:" << (openGL ? "OpenGL" : "raster");
+    std::unique_ptr<QWidget> view;
+    if (openGL) {
+        auto glView = std::make_unique<internal::GlStageView>(*this);
+        _glView = glView.get();
+        view = std::move(glView);
+    } else {
+        view = std::make_unique<internal::StageView>(*this);
+        _glView = nullptr;
+    }
+    _nativeStage.setDisplayView(view.get());
+    _view = std::move(view);
+    internal::redrawRequested = true;
+}
 
 void Starter::start() {
     if (_started) return;
@@ -62,6 +82,7 @@ runtime::Signal<>& Starter::beforeEachFrame() {
 
 void Starter::advanceFrame(double seconds) {
     if (!_started) return;
+    if (_glView && _glView->failed()) makeView(false);
     beforeEachFrame().notify();
     _juggler.advanceTime(seconds);
     if (internal::redrawRequested) {
@@ -70,6 +91,9 @@ void Starter::advanceFrame(double seconds) {
     }
 }
 
-QImage Starter::grabFrame() { return _view->grab().toImage(); }
+QImage Starter::grabFrame() {
+    // A widget grab paints an OpenGL widget with the grab's own raster painter: read its framebuffer instead.
+    return _glView ? _glView->grabFramebuffer() : _view->grab().toImage();
+}
 
 } // namespace display

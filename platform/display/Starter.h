@@ -12,10 +12,12 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace display {
 
 namespace internal {
-class StageView;
+class GlStageView;
 }
 
 // The display framework's instance on the native stage: its stage, its root, its juggler and touch input,
@@ -24,8 +26,13 @@ class Starter : public runtime::EventDispatcher {
 public:
     using RootFactory = std::function<std::unique_ptr<DisplayObject>()>;
 
+    // How the view draws. Automatic: OpenGL where a context works on a hardware renderer, raster otherwise.
+    // OpenGL: also on a software rasteriser. Raster: never OpenGL. A view whose context fails turns raster.
+    enum class Rendering { Automatic, OpenGL, Raster };
+
     Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage,
-            runtime::FrameClock& clock = runtime::FrameClock::current());
+            runtime::FrameClock& clock = runtime::FrameClock::current(),
+            Rendering rendering = Rendering::Automatic);
     ~Starter() override;
 
     // The instance the app runs on.
@@ -57,9 +64,12 @@ public:
 
     // Draws the stage now, as a frame would.
     QImage grabFrame();
+    // Whether the view draws with OpenGL.
+    bool isOpenGL() const { return _glView != nullptr; }
 
 private:
     void advanceFrame(double seconds);
+    void makeView(bool openGL);
 
     RootFactory _rootFactory;
     runtime::NativeStage& _nativeStage;
@@ -67,7 +77,8 @@ private:
     WeakRef<DisplayObject> _root;
     Juggler _juggler;
     TouchProcessor _touchProcessor;
-    std::unique_ptr<internal::StageView> _view;
+    std::unique_ptr<QWidget> _view;
+    internal::GlStageView* _glView = nullptr; // the view, when it draws with OpenGL
     QRect _viewPort;
     bool _started = false;
     bool _multitouchEnabled = true;

@@ -1,5 +1,7 @@
 #include "StickerAtlas.h"
 
+#include "PngFile.h"
+
 #include "AtlasPacker.h"
 
 #include <QDir>
@@ -54,7 +56,7 @@ bool StickerAtlas::write(const QString& dir, const QString& baseName) const {
     json.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!json.commit()) return false;
 
-    return _page.convertToFormat(QImage::Format_ARGB32).save(QDir(dir).filePath(imageName), "PNG");
+    return writeFastDecodingPng(_page, QDir(dir).filePath(imageName));
 }
 
 } // namespace assetgen

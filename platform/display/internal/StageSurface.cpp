@@ -1,0 +1,160 @@
+#include "display/internal/StageSurface.h"
+
+#include "display/Events.h"
+#include "display/Starter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTouchEvent>
+#include <QWheelEvent>
+#include <QWidget>
+
+namespace display::internal {
+
+namespace {
+constexpr int mouseFinger = 0;
+constexpr int mirroredFinger = 1;
+constexpr int touchIdBase = 100;
+} // namespace
+
+StageSurface::StageSurface(Starter& starter, QWidget& view)
+    : _starter(starter)
+    , _view(view) {
+    view.setAttribute(Qt::WA_AcceptTouchEvents);
+    view.setAttribute(Qt::WA_OpaquePaintEvent);
+    view.setMouseTracking(true);
+    view.setFocusPolicy(Qt::NoFocus);
+}
+
+void StageSurface::paint(QPainter& painter) {
+    painter.fillRect(_view.rect(), _starter.stage().color());
+    const double dpr = _view.devicePixelRatioF();
+    painter.scale(1 / dpr, 1 / dpr);
+    painter.translate(_starter.viewPort().topLeft());
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderTree(_starter.stage(), painter, 1.0);
+    if (_mouse && _starter.simulateMultitouch()) {
+        // The two simulated fingers while Shift is held.
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 2 * dpr));
+        painter.setBrush(QColor(0, 0, 0, 80));
+        const double r = 10 * dpr;
+        painter.drawEllipse(*_mouse, r, r);
+        painter.drawEllipse(mirrored(*_mouse), r, r);
+    }
+}
+
+QPointF StageSurface::toStage(QPointF logical) const {
+    return logical * _view.devicePixelRatioF() - QPointF(_starter.viewPort().topLeft());
+}
+
+QPointF StageSurface::mirrored(QPointF p) const {
+    const Stage& stage = _starter.stage();
+    return {stage.stageWidth() - p.x(), stage.stageHeight() - p.y()};
+}
+
+bool StageSurface::handle(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && mouse->source() == Qt::MouseEventNotSynthesized) {
+            const TouchPhase phase =
+                event->type() == QEvent::MouseButtonRelease ? TouchPhase::Ended : TouchPhase::Began;
+            mouseInput(static_cast<int>(phase), mouse->position(), mouse->modifiers());
+        }
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->source() != Qt::MouseEventNotSynthesized) return true;
+        mouseInput(static_cast<int>(TouchPhase::Moved), mouse->position(), mouse->modifiers());
+        if (!_mouseDown && (mouse->modifiers() & Qt::ShiftModifier)) _view.update();
+        return true;
+    }
+    case QEvent::Wheel:
+        wheelInput(event);
+        return true;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        touchInput(event);
+        return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        _view.update(); // the simulated fingers follow Shift
+        return false;
+    default:
+        return false;
+    }
+}
+
+void StageSurface::mouseInput(int phaseIndex, QPointF logical, Qt::KeyboardModifiers modifiers) {
+    if (!_starter.isStarted()) return;
+    const QPointF p = toStage(logical);
+    const bool shift = _starter.simulateMultitouch() && (modifiers & Qt::ShiftModifier);
+    const bool hadMouse = _mouse.has_value();
+    _mouse = shift ? std::optional<QPointF>(p) : std::nullopt;
+    if (shift || hadMouse) _view.update();
+
+    std::vector<TouchInput> batch;
+    const auto phase = static_cast<TouchPhase>(phaseIndex);
+    if (phase == TouchPhase::Began) {
+        _mouseDown = true;
+        batch.push_back({mouseFinger, TouchPhase::Began, p});
+        if (shift) batch.push_back({mirroredFinger, TouchPhase::Began, mirrored(p)});
+        _secondFinger = shift;
+    } else if (phase == TouchPhase::Moved) {
+        if (!_mouseDown) return;
+        batch.push_back({mouseFinger, TouchPhase::Moved, p});
+        if (shift && !_secondFinger)
+            batch.push_back({mirroredFinger, TouchPhase::Began, mirrored(p)});
+        else if (shift)
+            batch.push_back({mirroredFinger, TouchPhase::Moved, mirrored(p)});
+        else if (_secondFinger)
+            batch.push_back({mirroredFinger, TouchPhase::Ended, mirrored(p)});
+        _secondFinger = shift;
+    } else {
+        if (!_mouseDown) return;
+        _mouseDown = false;
+        batch.push_back({mouseFinger, TouchPhase::Ended, p});
+        if (_secondFinger) batch.push_back({mirroredFinger, TouchPhase::Ended, mirrored(p)});
+        _secondFinger = false;
+    }
+    _starter.touchProcessor().process(batch);
+}
+
+void StageSurface::wheelInput(QEvent* event) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    wheel->accept();
+    if (!_starter.isStarted()) return;
+    // One notch (120) is 60 logical pixels.
+    const double dpr = _view.devicePixelRatioF();
+    const QPointF delta = wheel->pixelDelta().isNull() ? QPointF(wheel->angleDelta()) / 2.0 * dpr
+                                                       : QPointF(wheel->pixelDelta()) * dpr;
+    if (DisplayObject* target = _starter.stage().hitTest(toStage(wheel->position()))) {
+        runtime::Event notice(Events::WHEEL, true, delta);
+        target->dispatchEvent(notice);
+    }
+}
+
+void StageSurface::touchInput(QEvent* event) {
+    if (!_starter.isStarted()) return;
+    auto* touchEvent = static_cast<QTouchEvent*>(event);
+    std::vector<TouchInput> batch;
+    for (const QEventPoint& point : touchEvent->points()) {
+        if (!_starter.multitouchEnabled() && point.id() != touchEvent->points().first().id()) continue;
+        TouchPhase phase = TouchPhase::Moved;
+        if (point.state() == QEventPoint::Pressed)
+            phase = TouchPhase::Began;
+        else if (point.state() == QEventPoint::Released || event->type() == QEvent::TouchCancel)
+            phase = TouchPhase::Ended;
+        else if (point.state() == QEventPoint::Stationary)
+            continue;
+        batch.push_back({touchIdBase + point.id(), phase, toStage(point.position())});
+    }
+    _starter.touchProcessor().process(batch);
+}
+
+} // namespace display::internal

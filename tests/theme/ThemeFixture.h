@@ -1,0 +1,50 @@
+#pragma once
+
+#include "display/Sprite.h"
+#include "display/Starter.h"
+#include "runtime/FrameClock.h"
+#include "runtime/NativeStage.h"
+#include "theme/VorlixTheme.h"
+#include "ui/Control.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <memory>
+
+namespace themetest {
+
+// The app's theme on a hidden stage of the given size with a plain root, started on a manual clock,
+// its pictures loaded as the app loads them.
+struct ThemeFixture {
+    explicit ThemeFixture(QSize screen = {540, 960}, const QString& assets = QStringLiteral("/assets/"))
+        : nativeStage(runtime::NativeStage::Options{screen, false})
+        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        starter.start();
+        theme = std::make_unique<vorlix::VorlixTheme>(assets);
+        lifetime += theme->addEventListener(ui::Theme::COMPLETE, [this](runtime::Event&) { ++completes; });
+        for (int frame = 0; frame < 100 && !theme->isLoaded(); ++frame) {
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
+            clock.advance(16);
+        }
+    }
+    ~ThemeFixture() { root().removeChildren(); }
+
+    display::Sprite& root() { return *static_cast<display::Sprite*>(starter.root()); }
+    // On the stage, styled by the theme, initialised and validated.
+    template <class T> T* add(std::unique_ptr<T> object) {
+        T* raw = root().addChild(std::move(object));
+        ui::Control::validateAll();
+        return raw;
+    }
+
+    runtime::ManualClock clock;
+    runtime::NativeStage nativeStage;
+    display::Starter starter;
+    std::unique_ptr<vorlix::VorlixTheme> theme;
+    int completes = 0;
+    runtime::Lifetime lifetime;
+};
+
+} // namespace themetest
