@@ -1,5 +1,7 @@
 #include "display/Starter.h"
 
+#include "runtime/Current.h"
+
 #include "display/internal/GlStageView.h"
 #include "display/internal/OpenGLProbe.h"
 #include "display/internal/Redraw.h"
@@ -9,10 +11,6 @@
 
 namespace display {
 
-namespace {
-Starter* currentStarter = nullptr;
-}
-
 Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, runtime::FrameClock& clock,
                  Rendering rendering)
     : _rootFactory(std::move(rootFactory))
@@ -20,8 +18,8 @@ Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, run
     , _stage(std::make_unique<Stage>(nativeStage.stageWidth(), nativeStage.stageHeight()))
     , _touchProcessor(*_stage)
     , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight())
-    , _previous(currentStarter) {
-    currentStarter = this;
+ {
+    runtime::Current<Starter>::enter(this);
     makeView(rendering != Rendering::Raster && internal::OpenGLProbe::works(rendering == Rendering::OpenGL));
     _frame = clock.onEnterFrame([this](double seconds) { advanceFrame(seconds); });
 }
@@ -29,11 +27,11 @@ Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, run
 Starter::~Starter() {
     _frame.reset();
     _stage.reset();
-    if (currentStarter == this) currentStarter = _previous;
+    runtime::Current<Starter>::leave(this);
 }
 
 Starter* Starter::current() {
-    return currentStarter;
+    return runtime::Current<Starter>::get();
 }
 
 void Starter::makeView(bool openGL) {

@@ -84,7 +84,6 @@ private:
     bool _multitouchEnabled = true;
     bool _simulateMultitouch = true;
     runtime::Subscription _frame;
-    Starter* _previous = nullptr;
 };
 
 } // namespace display

@@ -1,23 +1,22 @@
 #include "runtime/FrameClock.h"
 
+#include "runtime/Current.h"
+
 #include <cassert>
 #include <utility>
 
 namespace runtime {
 
-namespace {
-FrameClock* currentClock = nullptr;
-}
-
-FrameClock::FrameClock() : _previous(currentClock) { currentClock = this; }
+FrameClock::FrameClock() { Current<FrameClock>::enter(this); }
 
 FrameClock::~FrameClock() {
-    if (currentClock == this) currentClock = _previous;
+    Current<FrameClock>::leave(this);
 }
 
 FrameClock& FrameClock::current() {
-    assert(currentClock && "no frame clock");
-    return *currentClock;
+    FrameClock* clock = Current<FrameClock>::get();
+    assert(clock && "no frame clock");
+    return *clock;
 }
 
 Subscription FrameClock::onEnterFrame(std::function<void(double)> listener) {

@@ -38,7 +38,6 @@ private:
     double _frameRate = 60;
     Signal<double> _enterFrame;
     std::multimap<double, std::shared_ptr<std::function<void()>>> _timers;
-    FrameClock* _previous = nullptr;
 };
 
 // The clock for tests: time moves only when the test says so.

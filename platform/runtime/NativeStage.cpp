@@ -1,5 +1,7 @@
 #include "runtime/NativeStage.h"
 
+#include "runtime/Current.h"
+
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -9,7 +11,6 @@
 namespace runtime {
 
 namespace {
-NativeStage* currentStage = nullptr;
 
 QSize fittedToScreen(QSize wanted) {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -48,8 +49,8 @@ private:
 
 NativeStage::NativeStage() : NativeStage(Options{}) {}
 
-NativeStage::NativeStage(Options options) : _window(std::make_unique<Window>(*this)), _previous(currentStage) {
-    currentStage = this;
+NativeStage::NativeStage(Options options) : _window(std::make_unique<Window>(*this)) {
+    Current<NativeStage>::enter(this);
     _window->resize(options.show ? fittedToScreen(options.size) : options.size);
     if (options.show) {
         _window->show();
@@ -71,15 +72,16 @@ NativeStage::~NativeStage() {
         child->hide();
         child->setParent(nullptr);
     }
-    if (currentStage == this) currentStage = _previous;
+    Current<NativeStage>::leave(this);
 }
 
 NativeStage& NativeStage::current() {
-    assert(currentStage && "no native stage");
-    return *currentStage;
+    NativeStage* stage = Current<NativeStage>::get();
+    assert(stage && "no native stage");
+    return *stage;
 }
 
-bool NativeStage::exists() { return currentStage != nullptr; }
+bool NativeStage::exists() { return Current<NativeStage>::get() != nullptr; }
 
 double NativeStage::devicePixelRatio() const { return _window->devicePixelRatioF(); }
 

@@ -73,7 +73,6 @@ private:
     std::unique_ptr<Window> _window;
     QPointer<QWidget> _displayView;
     bool _interactiveFullScreen = false;
-    NativeStage* _previous = nullptr;
     QMetaObject::Connection _stateConnection;
 };
 

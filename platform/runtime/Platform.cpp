@@ -1,5 +1,7 @@
 #include "runtime/Platform.h"
 
+#include "runtime/Current.h"
+
 #include "runtime/AtomicFileWriter.h"
 #include "runtime/DesktopGalleryRefresh.h"
 #include "runtime/FileDialogGalleryBrowser.h"
@@ -10,25 +12,21 @@
 
 namespace runtime {
 
-namespace {
-Platform* currentPlatform = nullptr;
-}
-
 Platform::Platform(QWidget* window)
     : _window(window)
-    , _previous(currentPlatform) {
-    currentPlatform = this;
+ {
+    Current<Platform>::enter(this);
 }
 
 Platform::~Platform() {
-    if (currentPlatform == this) currentPlatform = _previous;
+    Current<Platform>::leave(this);
 }
 
 Platform& Platform::current() {
-    if (!currentPlatform) {
+    if (!Current<Platform>::get()) {
         static Platform fallback; // registers itself as current
     }
-    return *currentPlatform;
+    return *Current<Platform>::get();
 }
 
 QWidget* Platform::window() const {

@@ -42,7 +42,6 @@ private:
     QPointer<QWidget> _window;
     std::unique_ptr<FileWriter> _fileWriter;
     std::unique_ptr<GalleryRefresh> _galleryRefresh;
-    Platform* _previous = nullptr;
 };
 
 } // namespace runtime

@@ -1,5 +1,7 @@
 #include "ui/Theme.h"
 
+#include "runtime/Current.h"
+
 #include "runtime/Assets.h"
 #include "runtime/FrameClock.h"
 #include "ui/Control.h"
@@ -20,7 +22,6 @@
 namespace ui {
 
 namespace {
-Theme* currentTheme = nullptr;
 
 // Pictures beyond this are read scaled down, as the reader refuses them otherwise.
 constexpr qint64 maxImageBytes = 128ll * 1024 * 1024;
@@ -87,18 +88,17 @@ struct Theme::Loader {
 };
 
 Theme::Theme()
-    : _previous(currentTheme)
-    , _loader(std::make_unique<Loader>()) {
-    currentTheme = this;
+    : _loader(std::make_unique<Loader>()) {
+    runtime::Current<Theme>::enter(this);
     Fonts::load();
 }
 
 Theme::~Theme() {
-    if (currentTheme == this) currentTheme = _previous;
+    runtime::Current<Theme>::leave(this);
 }
 
 Theme* Theme::current() {
-    return currentTheme;
+    return runtime::Current<Theme>::get();
 }
 
 void Theme::style(Control& control) const {

@@ -68,7 +68,6 @@ private:
         return qHashMulti(seed, key.type.hash_code(), key.styleName);
     }
     QHash<Key, std::function<void(Control&)>> _initializers;
-    Theme* _previous = nullptr;
     void completeLoad();
     struct Loader;
     std::unique_ptr<Loader> _loader;
