@@ -240,13 +240,3 @@ BENCHMARK(BM_PngOneGo<codec::PngEncoder::Compression::Normal>)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegQ100)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JpegQ100Sliced)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,6 +4,7 @@
 #include "display/Quad.h"
 #include "display/Stage.h"
 #include "display/TouchProcessor.h"
+#include "support/Pictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -36,20 +37,10 @@ static void BM_TouchDispatch200Objects(benchmark::State& state) {
 }
 BENCHMARK(BM_TouchDispatch200Objects);
 
-static QImage photoLike(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor(40, 90, 160));
-    g.setColorAt(1, QColor(230, 180, 90));
-    p.fillRect(image.rect(), g);
-    return image;
-}
-
 static void BM_OffscreenCardRender(benchmark::State& state) {
     Sprite card;
-    card.addChild(std::make_unique<Image>(Texture(photoLike(1080, 1920))));
-    Texture sticker(photoLike(216, 216));
+    card.addChild(std::make_unique<Image>(Texture(bench::gradientPicture(1080, 1920))));
+    Texture sticker(bench::gradientPicture(216, 216));
     for (int i = 0; i < 20; ++i) {
         auto image = card.addChild(std::make_unique<Image>(sticker));
         image->setPivot(108, 108);
@@ -62,7 +53,7 @@ static void BM_OffscreenCardRender(benchmark::State& state) {
 BENCHMARK(BM_OffscreenCardRender)->Unit(benchmark::kMillisecond);
 
 static void BM_MemcpyCardBuffer(benchmark::State& state) {
-    const QImage source = photoLike(1080, 1920);
+    const QImage source = bench::gradientPicture(1080, 1920);
     QImage target(1080, 1920, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         std::memcpy(target.bits(), source.constBits(), static_cast<size_t>(source.sizeInBytes()));
@@ -70,11 +61,3 @@ static void BM_MemcpyCardBuffer(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MemcpyCardBuffer)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -15,6 +15,7 @@
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
+#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -26,32 +27,22 @@
 
 namespace {
 
-QImage photoLike(int w, int h) {
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    QPainter p(&image);
-    QLinearGradient g(0, 0, w, h);
-    g.setColorAt(0, QColor(40, 90, 160));
-    g.setColorAt(1, QColor(230, 180, 90));
-    p.fillRect(image.rect(), g);
-    return image;
-}
-
 // An editor on a hidden 1080 × 1920 stage with a placed, settled photo and `stickers` stickers.
 struct Editor {
     explicit Editor(int stickers)
         : nativeStage(runtime::NativeStage::Options{{1080, 1920}, false})
         , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
         theme.setInitializerForClass<vorlix::ViewCreateVorlix>(
-            [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(photoLike(200, 100))); });
+            [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(bench::gradientPicture(200, 100))); });
         starter.start();
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(1080, 1920);
         editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
         ui::Control::validateAll();
-        editor->putLoadedImage(std::make_shared<runtime::Bitmap>(photoLike(1200, 1600)));
+        editor->putLoadedImage(std::make_shared<runtime::Bitmap>(bench::gradientPicture(1200, 1600)));
         clock.advance(1000);
 
-        const display::Texture sticker(photoLike(256, 256));
+        const display::Texture sticker(bench::gradientPicture(256, 256));
         for (int i = 0; i < stickers; ++i) {
             auto item = std::make_shared<vorlix::VOImageList>();
             item->imageTexture(sticker);
@@ -128,12 +119,3 @@ void BM_MemcpyCardBuffer(benchmark::State& state) {
 BENCHMARK(BM_MemcpyCardBuffer)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules(QStringLiteral("vorlix.*.debug=false"));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
