@@ -26,8 +26,7 @@ namespace vorlix {
 
 namespace {
 
-const QStringList icons{"share", "rotate_left", "rotate_right", "remove",
-                        "back",  "close",       "arrow_open",   "arrow_close"};
+const QStringList icons{"share", "rotate_left", "rotate_right", "remove", "close", "gallery", "camera"};
 
 std::unique_ptr<display::Image> iconImage(const display::Texture& texture, double side) {
     auto image = std::make_unique<display::Image>(texture);
@@ -106,8 +105,10 @@ void VorlixTheme::setButtonStyles() {
     const ui::TextFormat big = textFormat(22, Palette::TEXT, true);
     const ui::TextFormat small = textFormat(18, Palette::TEXT, true);
 
-    setButtonStyle(Constants::BUTTON_CHOOSE_PHOTO, px(210, 76), Palette::CORAL, Palette::CORAL_DARK, big);
-    setButtonStyle(Constants::BUTTON_SNAP_PHOTO, px(210, 76), Palette::TEAL, Palette::TEAL_DARK, big);
+    setButtonStyle(Constants::BUTTON_CHOOSE_PHOTO, px(210, 76), Palette::CORAL, Palette::CORAL_DARK, big,
+                   "gallery", 0.3);
+    setButtonStyle(Constants::BUTTON_SNAP_PHOTO, px(210, 76), Palette::TEAL, Palette::TEAL_DARK, big,
+                   "camera", 0.3);
     setButtonStyle(Constants::BUTTON_SAVE, px(110, 44), Qt::transparent, Qt::transparent, small, {}, 0);
     setButtonStyle(Constants::BUTTON_SHARE, px(54, 54), Palette::CORAL, Palette::CORAL_DARK, small, "share");
     setButtonStyle(Constants::BUTTON_ROTATE_LEFT, px(54, 54), Palette::APP_LIGHT, Palette::APP, small,

@@ -156,7 +156,7 @@ TEST_F(StickerAtlasTest, eachRegionHoldsATrimmedStickerWithArt) {
 // The icon files, each a white glyph on transparency.
 TEST(IconsTest, areWhiteGlyphsOnTransparency) {
     for (const char* name :
-         {"share", "rotate_left", "rotate_right", "remove", "back", "close", "arrow_open", "arrow_close"}) {
+         {"share", "rotate_left", "rotate_right", "remove", "close", "gallery", "camera"}) {
         SCOPED_TRACE(name);
         const QImage icon = loadAsset(QStringLiteral("theme/icons/%1.png").arg(QLatin1String(name)));
         ASSERT_EQ(icon.size(), QSize(128, 128));
@@ -173,37 +173,6 @@ TEST(IconsTest, areWhiteGlyphsOnTransparency) {
         EXPECT_GT(ink, 128 * 128 / 50);
         EXPECT_EQ(coloured, 0);
     }
-}
-
-// Opaque rows spanned by the ink in one vertical band, as a count.
-int inkRowsInColumns(const QImage& image, int fromX, int toX) {
-    int rows = 0;
-    for (int y = 0; y < image.height(); ++y) {
-        bool ink = false;
-        for (int x = fromX; x < toX && !ink; ++x)
-            ink = qAlpha(image.pixel(x, y)) >= 128;
-        rows += ink;
-    }
-    return rows;
-}
-
-// A chevron pointing left is narrow at its left tip and spans its full height at its right arms.
-TEST(IconsTest, drawerArrowOpenPointsLeftAndCloseRight) {
-    const QImage open = loadAsset("theme/icons/arrow_open.png");
-    const QImage close = loadAsset("theme/icons/arrow_close.png");
-    ASSERT_FALSE(open.isNull());
-    ASSERT_FALSE(close.isNull());
-    const auto tipIsLeft = [](const QImage& arrow) {
-        int left = arrow.width(), right = 0;
-        for (int y = 0; y < arrow.height(); ++y)
-            for (int x = 0; x < arrow.width(); ++x)
-                if (qAlpha(arrow.pixel(x, y)) >= 128) left = std::min(left, x), right = std::max(right, x);
-        const int band = std::max(1, (right - left) / 5);
-        return inkRowsInColumns(arrow, left, left + band) <
-               inkRowsInColumns(arrow, right - band + 1, right + 1);
-    };
-    EXPECT_TRUE(tipIsLeft(open));
-    EXPECT_FALSE(tipIsLeft(close));
 }
 
 TEST(BrandingTest, logoIsAWhiteWordOnTransparency) {

@@ -2,6 +2,7 @@
 
 #include "common/Constants.h"
 #include "display/OffscreenRender.h"
+#include "theme/SkinPainter.h"
 #include "ui/Button.h"
 #include "ui/List.h"
 #include "ui/ListCollection.h"
@@ -49,8 +50,8 @@ TEST(ThemeStartup, CompletesOnceWithTheLogoTheIconsAndBothAtlases) {
     fixture.clock.advanceFrames(5);
     EXPECT_EQ(fixture.completes, 1);
     EXPECT_FALSE(fixture.theme->isLoading());
-    for (const char* name : {"logo", "share", "rotate_left", "rotate_right", "remove", "back", "close",
-                             "arrow_open", "arrow_close"})
+    for (const char* name :
+         {"logo", "share", "rotate_left", "rotate_right", "remove", "close", "gallery", "camera"})
         EXPECT_FALSE(fixture.theme->texture(name).isNull()) << name;
     EXPECT_EQ(fixture.theme->atlas("stickers1").names().size(), 145);
     EXPECT_EQ(fixture.theme->atlas("stickers2").names().size(), 89);
@@ -100,4 +101,24 @@ TEST(ThemeStyles, ListRowsAreDarkUnderTheirLightText) {
     const QColor under = picture.pixelColor(40, static_cast<int>(row->y() + row->height() / 2));
     EXPECT_GT(under.alpha(), 200);
     EXPECT_LT(under.lightnessF(), 0.5) << under.name().toStdString();
+}
+
+// A chevron pointing left is narrow at its left tip and spans its full height at its right arms.
+TEST(ThemeStyles, ChevronsPointTheirWay) {
+    const auto inkRows = [](const QImage& image, int fromX, int toX) {
+        int rows = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            bool ink = false;
+            for (int x = fromX; x < toX && !ink; ++x)
+                ink = qAlpha(image.pixel(x, y)) >= 128;
+            rows += ink;
+        }
+        return rows;
+    };
+    const auto tipIsLeft = [&](const QImage& arrow) {
+        const int band = arrow.width() / 4;
+        return inkRows(arrow, 0, band) < inkRows(arrow, arrow.width() - band, arrow.width());
+    };
+    EXPECT_TRUE(tipIsLeft(vorlix::SkinPainter::chevron({20, 60}, true).toImage()));
+    EXPECT_FALSE(tipIsLeft(vorlix::SkinPainter::chevron({20, 60}, false).toImage()));
 }

@@ -40,17 +40,16 @@ struct IconArt {
     bool mirrored;
 };
 
-// App icon name and the Material Symbols (rounded, filled) glyph drawn for it. The drawer arrows are one
-// glyph and its mirror image, so the two match exactly.
+// App icon name and the Material Symbols (rounded, filled) glyph drawn for it. The back and drawer arrows
+// are tall chevrons that the theme draws itself.
 const IconArt kIcons[] = {
     {"share", "share-fill", false},
     {"rotate_left", "rotate_90_degrees_ccw-fill", false},
     {"rotate_right", "rotate_90_degrees_cw-fill", false},
     {"remove", "delete-fill", false},
-    {"back", "arrow_back-fill", false},
     {"close", "close-fill", false},
-    {"arrow_open", "arrow_back_ios_new-fill", false},
-    {"arrow_close", "arrow_back_ios_new-fill", true},
+    {"gallery", "photo_library-fill", false},
+    {"camera", "photo_camera-fill", false},
 };
 
 // The stickers that dress the launch image.

@@ -43,8 +43,7 @@ namespace {
 using vorlix::Constants;
 using vorlix::Palette;
 
-const QStringList iconNames{"share", "rotate_left", "rotate_right", "remove",
-                            "back",  "close",       "arrow_open",   "arrow_close"};
+const QStringList iconNames{"share", "rotate_left", "rotate_right", "remove", "close", "gallery", "camera"};
 
 bool isBlank(const QImage& picture) {
     if (picture.isNull()) return true;
