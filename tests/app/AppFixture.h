@@ -14,7 +14,8 @@
 
 #include <memory>
 
-// The whole app on a hidden stage and a manual clock, with fake platform services; nothing leaves the machine.
+// The whole app on a hidden stage and a manual clock, with fake platform services; nothing leaves the
+// machine.
 struct AppFixture {
     explicit AppFixture(QSize size = {540, 960})
         : stage(runtime::NativeStage::Options{size, false})

@@ -12,10 +12,18 @@ TEST(Catalogue, ThirteenCategoriesOf234UniqueNamesInTwoAtlases) {
         size_t count;
         int atlas;
     };
-    const Row rows[] = {{"new year", "new", 34, 2},   {"hats", "hats", 27, 1},         {"hairstyles", "hairstyles", 13, 1},
-                        {"mustache", "mustache", 16, 1}, {"flowers", "flowers", 10, 2},  {"heart", "love", 14, 2},
-                        {"glasses", "glasses", 14, 1},   {"trees", "nature", 13, 2},     {"bird", "bird", 9, 2},
-                        {"weather", "weather", 9, 2},    {"horror", "halloween", 29, 1}, {"things", "things", 29, 1},
+    const Row rows[] = {{"new year", "new", 34, 2},
+                        {"hats", "hats", 27, 1},
+                        {"hairstyles", "hairstyles", 13, 1},
+                        {"mustache", "mustache", 16, 1},
+                        {"flowers", "flowers", 10, 2},
+                        {"heart", "love", 14, 2},
+                        {"glasses", "glasses", 14, 1},
+                        {"trees", "nature", 13, 2},
+                        {"bird", "bird", 9, 2},
+                        {"weather", "weather", 9, 2},
+                        {"horror", "halloween", 29, 1},
+                        {"things", "things", 29, 1},
                         {"accessories", "accessories", 17, 1}};
     ASSERT_EQ(Constants::CATEGORIES.size(), 13u);
     QSet<QString> names;
@@ -27,8 +35,10 @@ TEST(Catalogue, ThirteenCategoriesOf234UniqueNamesInTwoAtlases) {
         EXPECT_EQ(category.atlasNum(), rows[i].atlas);
         ASSERT_EQ(category.textureNames().size(), rows[i].count) << category.title().toStdString();
         for (size_t k = 0; k < rows[i].count; ++k)
-            EXPECT_EQ(category.textureNames()[k].name, QString("%1_%2").arg(rows[i].prefix).arg(k + 1, 2, 10, QChar('0')));
-        for (const auto& entry : category.textureNames()) names.insert(entry.name);
+            EXPECT_EQ(category.textureNames()[k].name,
+                      QString("%1_%2").arg(rows[i].prefix).arg(k + 1, 2, 10, QChar('0')));
+        for (const auto& entry : category.textureNames())
+            names.insert(entry.name);
         (category.atlasNum() == 1 ? inFirst : inSecond) += rows[i].count;
     }
     EXPECT_EQ(names.size(), 234);

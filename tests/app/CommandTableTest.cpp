@@ -32,22 +32,28 @@ struct FakeSnapPhoto : IServiceSnapPhoto {
     void snapPhoto() override { calls << "snapPhoto"; }
 };
 struct FakePopups : IManagerPopUp {
-    void showInfoPopup(const std::shared_ptr<VOError>& m) override { calls << "showInfoPopup " + m->message(); }
+    void showInfoPopup(const std::shared_ptr<VOError>& m) override {
+        calls << "showInfoPopup " + m->message();
+    }
     void showSharePopup() override { calls << "showSharePopup"; }
     void showClosePopup() override { calls << "showClosePopup"; }
     void closeOpenPopups() override { calls << "closeOpenPopups"; }
 };
-template <class I>
-struct FakeNetworkShare : I {
-    explicit FakeNetworkShare(QString name) : name(std::move(name)) {}
+template <class I> struct FakeNetworkShare : I {
+    explicit FakeNetworkShare(QString name)
+        : name(std::move(name)) {}
     void isNetworkAvailable(bool value) override { calls << QString("%1 network %2").arg(name).arg(value); }
-    void share(const QImage& card, const QString&) override { calls << QString("%1 share %2").arg(name).arg(card.width()); }
+    void share(const QImage& card, const QString&) override {
+        calls << QString("%1 share %2").arg(name).arg(card.width());
+    }
     QString name;
 };
-template <class I>
-struct FakeShare : I {
-    explicit FakeShare(QString name) : name(std::move(name)) {}
-    void share(const QImage& card, const QString&) override { calls << QString("%1 share %2").arg(name).arg(card.width()); }
+template <class I> struct FakeShare : I {
+    explicit FakeShare(QString name)
+        : name(std::move(name)) {}
+    void share(const QImage& card, const QString&) override {
+        calls << QString("%1 share %2").arg(name).arg(card.width());
+    }
     QString name;
 };
 
@@ -62,11 +68,16 @@ struct CommandTable : ::testing::Test {
         in.mapSingletonOf<IServiceChooseImage>([] { return std::make_unique<FakeChooseImage>(); });
         in.mapSingletonOf<IServiceSnapPhoto>([] { return std::make_unique<FakeSnapPhoto>(); });
         in.mapSingletonOf<IManagerPopUp>([] { return std::make_unique<FakePopups>(); });
-        in.mapSingletonOf<IServiceShareInstagram>([] { return std::make_unique<FakeShare<IServiceShareInstagram>>("instagram"); });
-        in.mapSingletonOf<IServiceShareFacebook>([] { return std::make_unique<FakeNetworkShare<IServiceShareFacebook>>("facebook"); });
-        in.mapSingletonOf<IServiceShareTwitter>([] { return std::make_unique<FakeNetworkShare<IServiceShareTwitter>>("twitter"); });
-        in.mapSingletonOf<IServiceShareNative>([] { return std::make_unique<FakeShare<IServiceShareNative>>("native"); });
-        in.mapSingletonOf<IServiceShareVkontakte>([] { return std::make_unique<FakeNetworkShare<IServiceShareVkontakte>>("vk"); });
+        in.mapSingletonOf<IServiceShareInstagram>(
+            [] { return std::make_unique<FakeShare<IServiceShareInstagram>>("instagram"); });
+        in.mapSingletonOf<IServiceShareFacebook>(
+            [] { return std::make_unique<FakeNetworkShare<IServiceShareFacebook>>("facebook"); });
+        in.mapSingletonOf<IServiceShareTwitter>(
+            [] { return std::make_unique<FakeNetworkShare<IServiceShareTwitter>>("twitter"); });
+        in.mapSingletonOf<IServiceShareNative>(
+            [] { return std::make_unique<FakeShare<IServiceShareNative>>("native"); });
+        in.mapSingletonOf<IServiceShareVkontakte>(
+            [] { return std::make_unique<FakeNetworkShare<IServiceShareVkontakte>>("vk"); });
         model = in.getInstance<IModel>();
         model->savedImage(QImage(7, 7, QImage::Format_ARGB32_Premultiplied));
     }
@@ -95,10 +106,13 @@ TEST_F(CommandTable, EachTypeReachesItsCommandWithItsCollaborators) {
         {[&] { send(EventAbstract(EventAbstract::ERROR, message)); }, {"showInfoPopup hello"}},
         {[&] { send(EMV(EMV::SHARE)); }, {"showSharePopup"}},
         {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_INSTAGRAM)); }, {"instagram share 7"}},
-        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_FACEBOOK)); }, {"facebook network 0", "facebook share 7"}},
-        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_TWITTER)); }, {"twitter network 0", "twitter share 7"}},
+        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_FACEBOOK)); },
+         {"facebook network 0", "facebook share 7"}},
+        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_TWITTER)); },
+         {"twitter network 0", "twitter share 7"}},
         {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_NATIVE)); }, {"native share 7"}},
-        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_VKONTAKTE)); }, {"vk network 0", "vk share 7"}},
+        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_VKONTAKTE)); },
+         {"vk network 0", "vk share 7"}},
         {[&] { send(EventAbstract(EventAbstract::CLOSE_APP_POPUP)); }, {"showClosePopup"}},
         {[&] {
              send(EventServiceChooseImage(EventServiceChooseImage::IMAGE_LOADED, photo));
@@ -117,7 +131,8 @@ TEST_F(CommandTable, EachTypeReachesItsCommandWithItsCollaborators) {
          },
          {}},
         {[&] {
-             send(EventAbstract(EventAbstract::NETWORK_AVAILABLE, std::make_shared<NetworkStatus>(NetworkStatus{true})));
+             send(EventAbstract(EventAbstract::NETWORK_AVAILABLE,
+                                std::make_shared<NetworkStatus>(NetworkStatus{true})));
              EXPECT_TRUE(model->networkAvailable());
          },
          {}},

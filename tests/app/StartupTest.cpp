@@ -2,6 +2,9 @@
 #include "EventAbstract.h"
 #include "model/loading/EventActorLoader.h"
 #include "runtime/NativeStage.h"
+#include "services/chooseImage/EventServiceChooseImage.h"
+#include "services/chooseImage/VOChooseImage.h"
+#include "ui/PopUpManager.h"
 #include "views/components/screenLoader/ScreenLoader.h"
 #include "views/viewMain/EventMediatorViewMain.h"
 #include "views/viewMain/ViewMain.h"
@@ -90,4 +93,31 @@ TEST(BusyOverlay, NotCountedAndTheSpinnerCentred) {
     EXPECT_EQ(main.screenLoader(), nullptr);
     app.tap(button);
     EXPECT_EQ(app.heard, QStringList{EventMediatorViewMain::CHOOSE_IMAGE});
+}
+
+TEST(BackKey, OnTheEditorItClosesAndTheEditorStays) {
+    AppFixture app;
+    app.start();
+    auto photo = std::make_shared<VOChooseImage>();
+    photo->image(std::make_shared<runtime::Bitmap>(QImage(300, 400, QImage::Format_ARGB32_Premultiplied)));
+    EventServiceChooseImage loaded(EventServiceChooseImage::IMAGE_LOADED, photo);
+    app.bus().dispatchEvent(loaded);
+    app.clock.advanceFrames(60);
+    ASSERT_EQ(app.main().navigator()->activeScreenID(), Main::VIEW_CREATE_VORLIX);
+
+    app.record({EventAbstract::CLOSE_APP_POPUP, EventAbstract::RETURN_BUTTON_PRESSED});
+    app.pressKey(runtime::KeyboardEvent::BACK);
+    app.clock.advanceFrames(60);
+    EXPECT_EQ(app.heard, QStringList{EventAbstract::RETURN_BUTTON_PRESSED});
+    EXPECT_EQ(app.main().navigator()->activeScreenID(), Main::VIEW_CREATE_VORLIX);
+}
+
+TEST(BackKey, OnTheStartScreenAsksOnceWhetherToQuit) {
+    AppFixture app;
+    app.start();
+    app.pressKey(runtime::KeyboardEvent::BACK);
+    app.pressKey(runtime::KeyboardEvent::BACK);
+    ui::PopUpManager* popups = ui::PopUpManager::current();
+    ASSERT_NE(popups, nullptr);
+    EXPECT_EQ(popups->numPopUps(), 1);
 }

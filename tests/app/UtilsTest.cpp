@@ -14,8 +14,10 @@ TEST(Utils, ResizeKeepsTheRatioUnrounded) {
     struct Case {
         double w, h, tw, th, ew, eh;
     };
-    const Case cases[] = {{300, 200, 100, 100, 100, 100.0 * 2 / 3}, {200, 300, 90, 90, 60, 90},
-                          {50, 50, 100, 40, 40, 40},                {10, 5, 100, 100, 100, 50}};
+    const Case cases[] = {{300, 200, 100, 100, 100, 100.0 * 2 / 3},
+                          {200, 300, 90, 90, 60, 90},
+                          {50, 50, 100, 40, 40, 40},
+                          {10, 5, 100, 100, 100, 50}};
     for (const Case& c : cases) {
         const auto size = Utils::resize(c.w, c.h, c.tw, c.th);
         EXPECT_DOUBLE_EQ(size.width, c.ew) << c.w << "x" << c.h;
@@ -29,7 +31,8 @@ TEST(Utils, ResizeAcpectRationRoundsHalvesUpIntoTransparentPixels) {
         double box;
         QSize expected;
     };
-    const Case cases[] = {{1000, 750, 500, {500, 375}}, {333, 1000, 500, {167, 500}}, {100, 50, 400, {400, 200}}};
+    const Case cases[] = {
+        {1000, 750, 500, {500, 375}}, {333, 1000, 500, {167, 500}}, {100, 50, 400, {400, 200}}};
     for (const Case& c : cases) {
         QImage source(c.w, c.h, QImage::Format_ARGB32_Premultiplied);
         source.fill(Qt::red);
