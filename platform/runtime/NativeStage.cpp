@@ -23,7 +23,8 @@ QSize fittedToScreen(QSize wanted) {
 
 class NativeStage::Window : public QWidget {
 public:
-    explicit Window(NativeStage& stage) : _stage(stage) {
+    explicit Window(NativeStage& stage)
+        : _stage(stage) {
         setWindowTitle(QStringLiteral("Vorlix"));
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,33 +37,46 @@ protected:
     }
 
     void keyPressEvent(QKeyEvent* qtEvent) override {
-        int code = qtEvent->key();
-        if (code == Qt::Key_Escape || code == Qt::Key_Back) code = KeyboardEvent::BACK;
-        KeyboardEvent event(KeyboardEvent::KEY_DOWN, code);
-        _stage.dispatchEvent(event);
-        if (!event.isDefaultPrevented()) QWidget::keyPressEvent(qtEvent);
+        if (!notify(KeyboardEvent::KEY_DOWN, qtEvent)) QWidget::keyPressEvent(qtEvent);
+    }
+
+    void keyReleaseEvent(QKeyEvent* qtEvent) override {
+        if (!notify(KeyboardEvent::KEY_UP, qtEvent)) QWidget::keyReleaseEvent(qtEvent);
     }
 
 private:
+    // Whether a listener cancelled the runtime's default action.
+    bool notify(const QString& type, QKeyEvent* qtEvent) {
+        if (qtEvent->isAutoRepeat() && type == KeyboardEvent::KEY_UP) return false;
+        int code = qtEvent->key();
+        if (code == Qt::Key_Escape || code == Qt::Key_Back) code = KeyboardEvent::BACK;
+        KeyboardEvent event(type, code);
+        _stage.dispatchEvent(event);
+        return event.isDefaultPrevented();
+    }
+
     NativeStage& _stage;
 };
 
-NativeStage::NativeStage() : NativeStage(Options{}) {}
+NativeStage::NativeStage()
+    : NativeStage(Options{}) {}
 
-NativeStage::NativeStage(Options options) : _window(std::make_unique<Window>(*this)) {
+NativeStage::NativeStage(Options options)
+    : _window(std::make_unique<Window>(*this)) {
     Current<NativeStage>::enter(this);
     _window->resize(options.show ? fittedToScreen(options.size) : options.size);
     if (options.show) {
         _window->show();
         _window->activateWindow();
     }
-    _stateConnection = QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(),
-                                        [this](Qt::ApplicationState state) {
-                                            if (state == Qt::ApplicationActive) dispatchEventWith(ACTIVATE);
-                                            else if (state == Qt::ApplicationInactive ||
-                                                     state == Qt::ApplicationSuspended)
-                                                dispatchEventWith(DEACTIVATE);
-                                        });
+    _stateConnection =
+        QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, _window.get(),
+                         [this](Qt::ApplicationState state) {
+                             if (state == Qt::ApplicationActive)
+                                 dispatchEventWith(ACTIVATE);
+                             else if (state == Qt::ApplicationInactive || state == Qt::ApplicationSuspended)
+                                 dispatchEventWith(DEACTIVATE);
+                         });
 }
 
 NativeStage::~NativeStage() {
@@ -81,15 +95,25 @@ NativeStage& NativeStage::current() {
     return *stage;
 }
 
-bool NativeStage::exists() { return Current<NativeStage>::get() != nullptr; }
+bool NativeStage::exists() {
+    return Current<NativeStage>::get() != nullptr;
+}
 
-double NativeStage::devicePixelRatio() const { return _window->devicePixelRatioF(); }
+double NativeStage::devicePixelRatio() const {
+    return _window->devicePixelRatioF();
+}
 
-int NativeStage::stageWidth() const { return qRound(_window->width() * devicePixelRatio()); }
+int NativeStage::stageWidth() const {
+    return qRound(_window->width() * devicePixelRatio());
+}
 
-int NativeStage::stageHeight() const { return qRound(_window->height() * devicePixelRatio()); }
+int NativeStage::stageHeight() const {
+    return qRound(_window->height() * devicePixelRatio());
+}
 
-QWidget* NativeStage::window() const { return _window.get(); }
+QWidget* NativeStage::window() const {
+    return _window.get();
+}
 
 void NativeStage::resize(QSize logicalSize) {
     _window->resize(logicalSize);

@@ -14,10 +14,13 @@ namespace runtime {
 class KeyboardEvent : public Event {
 public:
     static inline const QString KEY_DOWN = QStringLiteral("keyDown");
+    static inline const QString KEY_UP = QStringLiteral("keyUp");
     // The device Back key; Escape on the desktop.
     static constexpr int BACK = 16777238;
 
-    KeyboardEvent(const QString& type, int keyCode) : Event(type), _keyCode(keyCode) {}
+    KeyboardEvent(const QString& type, int keyCode)
+        : Event(type)
+        , _keyCode(keyCode) {}
     int keyCode() const { return _keyCode; }
 
 private:
@@ -25,7 +28,7 @@ private:
 };
 
 // The app's window, which is the device's full screen. Its pixels are device pixels: on a 2x screen a
-// 540-wide window is a 1080-wide stage. It sends "resize", "activate", "deactivate" and "keyDown".
+// 540-wide window is a 1080-wide stage. It sends "resize", "activate", "deactivate", "keyDown" and "keyUp".
 // Over the display's view lies the native layer: widgets stacked in the order they are added.
 class NativeStage : public EventDispatcher {
 public:

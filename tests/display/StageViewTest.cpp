@@ -7,6 +7,7 @@
 #include "runtime/NativeStage.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
 #include <QPainter>
@@ -141,6 +142,15 @@ TEST_F(StageViewFixture, MouseThroughTheViewIsOneFingerAndShiftAddsAMirroredOne)
     mouse(QEvent::MouseButtonRelease, {60, 35}, Qt::NoModifier);
     EXPECT_EQ(heard, (QStringList{"0 began 30,20 | 1 began 170,80", "0 moved 40,25 | 1 moved 160,75",
                                   "0 moved 50,30 | 1 ended 150,70", "0 ended 50,30"}));
+
+    // Letting go of Shift mid-drag lifts the mirrored finger at once.
+    heard.clear();
+    mouse(QEvent::MouseButtonPress, {40, 25}, Qt::ShiftModifier);
+    QKeyEvent shiftUp(QEvent::KeyRelease, Qt::Key_Shift, Qt::NoModifier);
+    QApplication::sendEvent(nativeStage.window(), &shiftUp);
+    mouse(QEvent::MouseButtonRelease, {40, 25}, Qt::NoModifier);
+    EXPECT_EQ(heard, (QStringList{"0 began 30,20 | 1 began 170,80", "0 stationary 30,20 | 1 ended 170,80",
+                                  "0 ended 30,20"}));
 
     // A double click presses again; other buttons and moves with no button down are no touches.
     heard.clear();

@@ -3,6 +3,7 @@
 #include "display/Events.h"
 #include "display/Starter.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTouchEvent>
@@ -24,6 +25,26 @@ StageSurface::StageSurface(Starter& starter, QWidget& view)
     view.setAttribute(Qt::WA_OpaquePaintEvent);
     view.setMouseTracking(true);
     view.setFocusPolicy(Qt::NoFocus);
+    // Keys go to the window: the simulated second finger follows Shift from its notices.
+    for (const QString& type : {runtime::KeyboardEvent::KEY_DOWN, runtime::KeyboardEvent::KEY_UP})
+        _lifetime +=
+            starter.nativeStage().on<runtime::KeyboardEvent>(type, [this, type](runtime::KeyboardEvent& e) {
+                if (e.keyCode() == Qt::Key_Shift) shiftChanged(type == runtime::KeyboardEvent::KEY_DOWN);
+            });
+}
+
+void StageSurface::shiftChanged(bool down) {
+    if (!_starter.isStarted() || !_starter.simulateMultitouch()) return;
+    const QPointF pointer = _view.mapFromGlobal(QCursor::pos());
+    if (down) {
+        if (_view.rect().contains(pointer.toPoint())) _mouse = toStage(pointer);
+    } else {
+        if (_secondFinger && _mouse)
+            _starter.touchProcessor().process({{mirroredFinger, TouchPhase::Ended, mirrored(*_mouse)}});
+        _secondFinger = false;
+        _mouse.reset();
+    }
+    _view.update();
 }
 
 void StageSurface::paint(QPainter& painter) {
@@ -81,10 +102,6 @@ bool StageSurface::handle(QEvent* event) {
     case QEvent::TouchCancel:
         touchInput(event);
         return true;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-        _view.update(); // the simulated fingers follow Shift
-        return false;
     default:
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Subscription.h"
+
 #include <QPointF>
 #include <qnamespace.h>
 
@@ -31,12 +33,14 @@ private:
     void mouseInput(int phaseIndex, QPointF logical, Qt::KeyboardModifiers modifiers);
     void wheelInput(QEvent* event);
     void touchInput(QEvent* event);
+    void shiftChanged(bool down);
 
     Starter& _starter;
     QWidget& _view;
     bool _mouseDown = false;
     bool _secondFinger = false;
     std::optional<QPointF> _mouse; // last mouse position on the stage while Shift is held
+    runtime::Lifetime _lifetime;
 };
 
 } // namespace display::internal
