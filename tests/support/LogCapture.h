@@ -4,12 +4,12 @@
 
 namespace support {
 
-// Collects the debug lines written while it exists.
+// Collects the debug lines written while it exists, from any thread.
 class LogCapture {
 public:
     LogCapture();
     ~LogCapture();
-    const QStringList& lines() const { return _lines; }
+    QStringList lines() const;
     bool contains(const QString& text) const;
 
 private:
