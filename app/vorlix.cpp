@@ -11,15 +11,17 @@
 
 namespace vorlix {
 
-QUrl vorlix::defaultProbeTarget() { return QUrl(Constants::NETWORK_PROBE_URL); }
+QUrl vorlix::defaultProbeTarget() {
+    return QUrl(Constants::NETWORK_PROBE_URL);
+}
 
 vorlix::vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget)
-    : _nativeStage(nativeStage), _probeTarget(std::move(probeTarget)) {
+    : _nativeStage(nativeStage)
+    , _probeTarget(std::move(probeTarget)) {
     // The desktop stage is never scaled and is aligned at the top left; native views let pointers through.
     _launchImage = runtime::Platform::current().makeImageLoader();
-    _launchImageListeners += _launchImage->onComplete([this](std::shared_ptr<runtime::Bitmap> image) {
-        launchImageLoaded(image);
-    });
+    _launchImageListeners += _launchImage->onComplete(
+        [this](std::shared_ptr<runtime::Bitmap> image) { launchImageLoaded(image); });
     const auto failed = [this] { releaseLaunchImageLoader(); };
     _launchImageListeners += _launchImage->onError(failed);
     _launchImageListeners += _launchImage->onIoError(failed);
@@ -30,16 +32,20 @@ vorlix::vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget)
 
 vorlix::~vorlix() {
     _lifetime.clear();
+    _rootReadySignal.reset();
     _starling.reset();
 }
 
 void vorlix::startDisplay() {
-    _starling = std::make_unique<display::Starter>([this] { return std::make_unique<Main>(_probeTarget); }, _nativeStage);
+    _starling = std::make_unique<display::Starter>([this] { return std::make_unique<Main>(_probeTarget); },
+                                                   _nativeStage);
     _starling->setMultitouchEnabled(true);
     _starling->setSimulateMultitouch(true);
-    _lifetime += _starling->addEventListener(Main::ROOT_READY, [this](runtime::Event&) { rootReady(); });
+    _rootReadySignal =
+        _starling->addEventListener(Main::ROOT_READY, [this](runtime::Event&) { rootReady(); });
     _lifetime += _nativeStage.addEventListener(
-        runtime::NativeStage::RESIZE, [this](runtime::Event&) { resizeDisplay(); }, std::numeric_limits<int>::max());
+        runtime::NativeStage::RESIZE, [this](runtime::Event&) { resizeDisplay(); },
+        std::numeric_limits<int>::max());
     _lifetime += _nativeStage.addEventListener(runtime::NativeStage::DEACTIVATE,
                                                [this](runtime::Event&) { deactivated(); });
     _starling->start();
@@ -51,8 +57,8 @@ void vorlix::launchImageLoaded(const std::shared_ptr<runtime::Bitmap>& image) {
         QImage fitted = Utils::resizeAcpectRation(image->bitmapData(), static_cast<int>(w / 1.5), h);
         _bitmapLaunchImage = std::make_unique<runtime::NativeView>();
         _bitmapLaunchImage->setGeometry(QRectF(static_cast<int>(w / 2 - fitted.width() / 2.0),
-                                               static_cast<int>(h / 2 - fitted.height() / 2.0), fitted.width(),
-                                               fitted.height()));
+                                               static_cast<int>(h / 2 - fitted.height() / 2.0),
+                                               fitted.width(), fitted.height()));
         _bitmapLaunchImage->setImage(std::move(fitted));
         _bitmapLaunchImage->addTo(_nativeStage);
     }
@@ -66,6 +72,7 @@ void vorlix::releaseLaunchImageLoader() {
 }
 
 void vorlix::rootReady() {
+    _rootReadySignal.reset();
     _rootReady = true;
     if (_bitmapLaunchImage) _bitmapLaunchImage->removeFromStage();
     _bitmapLaunchImage.reset();

@@ -12,7 +12,8 @@
 namespace vorlix {
 
 // The boot class: shows the launch image on the native layer while the display starts with Main as its
-// root, keeps the display's size equal to the stage's, and stops the display while the app is in the background.
+// root, keeps the display's size equal to the stage's, and stops the display while the app is in the
+// background.
 class vorlix {
 public:
     explicit vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget = defaultProbeTarget());
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<runtime::NativeView> _bitmapLaunchImage;
     bool _rootReady = false;
     runtime::Subscription _appLoaded;
+    runtime::Subscription _rootReadySignal;
     runtime::Subscription _activation;
     runtime::Lifetime _launchImageListeners;
     runtime::Lifetime _lifetime;

@@ -7,7 +7,8 @@ namespace {
 // "prefix_01" … "prefix_NN".
 std::vector<StickerEntry> stickers(const QString& prefix, int count) {
     std::vector<StickerEntry> list;
-    for (int k = 1; k <= count; ++k) list.push_back({QStringLiteral("%1_%2").arg(prefix).arg(k, 2, 10, QChar('0'))});
+    for (int k = 1; k <= count; ++k)
+        list.push_back({QStringLiteral("%1_%2").arg(prefix).arg(k, 2, 10, QChar('0'))});
     return list;
 }
 
@@ -18,18 +19,24 @@ std::vector<std::shared_ptr<VOCategories>> categories() {
         int atlasNum;
     };
     const Row rows[] = {
-        {"new year", Constants::NEW_YEAR, 2},  {"hats", Constants::HATS, 1},
-        {"hairstyles", Constants::HAIRSTYLE, 1}, {"mustache", Constants::MUSTACHE, 1},
-        {"flowers", Constants::FLOWERS, 2},    {"heart", Constants::LOVE, 2},
-        {"glasses", Constants::GLASSES, 1},    {"trees", Constants::TREES, 2},
-        {"bird", Constants::BIRD, 2},          {"weather", Constants::WEATHER, 2},
-        {"horror", Constants::HALLOWEEN, 1},   {"things", Constants::OTHER, 1},
+        {"new year", Constants::NEW_YEAR, 2},
+        {"hats", Constants::HATS, 1},
+        {"hairstyles", Constants::HAIRSTYLE, 1},
+        {"mustache", Constants::MUSTACHE, 1},
+        {"flowers", Constants::FLOWERS, 2},
+        {"heart", Constants::LOVE, 2},
+        {"glasses", Constants::GLASSES, 1},
+        {"trees", Constants::TREES, 2},
+        {"bird", Constants::BIRD, 2},
+        {"weather", Constants::WEATHER, 2},
+        {"horror", Constants::HALLOWEEN, 1},
+        {"things", Constants::OTHER, 1},
         {"accessories", Constants::ACCESSORIES, 1},
     };
     std::vector<std::shared_ptr<VOCategories>> result;
     for (const Row& row : rows)
-        result.push_back(std::make_shared<VOCategories>(static_cast<double>(result.size()),
-                                                        QString::fromLatin1(row.title), row.list, row.atlasNum));
+        result.push_back(std::make_shared<VOCategories>(
+            static_cast<double>(result.size()), QString::fromLatin1(row.title), row.list, row.atlasNum));
     return result;
 }
 

@@ -20,7 +20,9 @@ QImage transparentImage(int width, int height) {
 }
 
 // Halves go up.
-int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+int roundHalfUp(double value) {
+    return static_cast<int>(std::floor(value + 0.5));
+}
 
 } // namespace
 
@@ -31,9 +33,10 @@ QImage Utils::resizeAcpectRation(const QImage& pSource, double pWidth, double pH
     QImage result = transparentImage(roundHalfUp(w * s), roundHalfUp(h * s));
     if (result.isNull()) return result;
     // A strong reduction goes through Qt's area-averaging scaler first; the painter then places it exactly.
-    const QImage source = s < 1 ? pSource.scaled(static_cast<int>(std::ceil(w * s)), static_cast<int>(std::ceil(h * s)),
-                                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                : pSource;
+    const QImage source =
+        s < 1 ? pSource.scaled(static_cast<int>(std::ceil(w * s)), static_cast<int>(std::ceil(h * s)),
+                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              : pSource;
     QPainter painter(&result);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, w * s, h * s), source);
@@ -53,7 +56,9 @@ Utils::Size Utils::resize(double _w, double _h, double _targetW, double _targetH
     return size;
 }
 
-double Utils::angleInRadians(double pNum) { return 2 * std::numbers::pi * (pNum / 360); }
+double Utils::angleInRadians(double pNum) {
+    return 2 * std::numbers::pi * (pNum / 360);
+}
 
 QImage Utils::copyAsBitmapData(const display::DisplayObject* sprite, const display::DisplayObject* sprite2) {
     if (!sprite) return {};
@@ -62,13 +67,15 @@ QImage Utils::copyAsBitmapData(const display::DisplayObject* sprite, const displ
     const display::Stage& stage = starter->stage();
     const display::DisplayObject* root = starter->root();
     const QTransform rootTransform = root ? root->transformationMatrix() : QTransform();
-    const QImage full = display::drawToImage(*sprite, rootTransform, QSize(stage.stageWidth(), stage.stageHeight()));
+    const QImage full =
+        display::drawToImage(*sprite, rootTransform, QSize(stage.stageWidth(), stage.stageHeight()));
     if (!sprite2) return {};
 
     const QRectF b = sprite2->bounds(sprite2->parent());
     const int width = static_cast<int>(b.width()), height = static_cast<int>(b.height());
     QImage result = transparentImage(width, height);
-    const QPoint corner(roundHalfUp(sprite2->x() - b.width() / 2), roundHalfUp(sprite2->y() - b.height() / 2));
+    const QPoint corner(roundHalfUp(sprite2->x() - b.width() / 2),
+                        roundHalfUp(sprite2->y() - b.height() / 2));
     // What lies outside the stage stays transparent.
     const QRect source = QRect(corner, QSize(width, height)).intersected(full.rect());
     if (source.isEmpty()) return result;

@@ -26,7 +26,8 @@ public:
     static double angleInRadians(double pNum);
     // The subtree drawn off-screen at stage size (the root's transform, then its own), and the rectangle of
     // the centre-anchored `sprite2` cut out of it; null without a subtree.
-    static QImage copyAsBitmapData(const display::DisplayObject* sprite, const display::DisplayObject* sprite2);
+    static QImage copyAsBitmapData(const display::DisplayObject* sprite,
+                                   const display::DisplayObject* sprite2);
 };
 
 } // namespace vorlix

@@ -1,6 +1,7 @@
 #include "services/ServiceAbstract.h"
 
 #include "EventAbstract.h"
+#include "common/Constants.h"
 #include "model/loading/EventActorLoader.h"
 #include "ui/ResourceManager.h"
 
@@ -18,7 +19,7 @@ void ServiceAbstract::_error() {
 }
 
 void ServiceAbstract::showMessage(const QString& key) {
-    _voError->message(_resourceManager.getString(QStringLiteral("default"), key));
+    _voError->message(_resourceManager.getString(Constants::RESOURCES_BUNDLE, key));
     _error();
 }
 

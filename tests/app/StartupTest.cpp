@@ -6,6 +6,7 @@
 #include "services/chooseImage/VOChooseImage.h"
 #include "ui/PopUpManager.h"
 #include "views/components/screenLoader/ScreenLoader.h"
+#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewMain/EventMediatorViewMain.h"
 #include "views/viewMain/ViewMain.h"
 
@@ -25,6 +26,7 @@ TEST(Startup, LaunchImageFittedAndCentredThenGoneWithTheStartScreen) {
 
     app.start();
     EXPECT_EQ(app.boot->launchImage(), nullptr);
+    EXPECT_FALSE(app.starter().hasEventListener(Main::ROOT_READY)); // heard once
     EXPECT_EQ(app.main().navigator()->activeScreenID(), Main::VIEW_MAIN);
     EXPECT_NE(dynamic_cast<ViewMain*>(app.main().navigator()->activeScreen()), nullptr);
 }
@@ -120,4 +122,51 @@ TEST(BackKey, OnTheStartScreenAsksOnceWhetherToQuit) {
     ui::PopUpManager* popups = ui::PopUpManager::current();
     ASSERT_NE(popups, nullptr);
     EXPECT_EQ(popups->numPopUps(), 1);
+}
+
+TEST(Startup, ResizeSizesTheDisplayAndDeactivationStopsItUntilActivation) {
+    AppFixture app;
+    app.start();
+    int heardFirst = 0, sizeSeen = 0;
+    app.lifetime += app.stage.addEventListener(runtime::NativeStage::RESIZE, [&](runtime::Event&) {
+        if (!heardFirst++) sizeSeen = app.starter().stage().stageWidth();
+    });
+    app.stage.resize({400, 700});
+    ASSERT_EQ(heardFirst, 1);
+    EXPECT_EQ(sizeSeen, app.stage.stageWidth()); // the display's handler ran first
+    EXPECT_EQ(app.starter().stage().stageHeight(), app.stage.stageHeight());
+    EXPECT_EQ(app.starter().viewPort().size(), QSize(app.stage.stageWidth(), app.stage.stageHeight()));
+
+    app.stage.dispatchEventWith(runtime::NativeStage::DEACTIVATE);
+    EXPECT_FALSE(app.starter().isStarted());
+    app.stage.dispatchEventWith(runtime::NativeStage::ACTIVATE);
+    EXPECT_TRUE(app.starter().isStarted());
+    app.stage.dispatchEventWith(runtime::NativeStage::ACTIVATE); // no second start pending
+    app.stage.dispatchEventWith(runtime::NativeStage::DEACTIVATE);
+    EXPECT_FALSE(app.starter().isStarted());
+}
+
+TEST(Screens, ImageLoadedOpensTheEditorOnceAndBackReturnsToTheStartScreen) {
+    AppFixture app;
+    app.start();
+    ui::ScreenNavigator& navigator = *app.main().navigator();
+    auto photo = std::make_shared<VOChooseImage>();
+    photo->image(std::make_shared<runtime::Bitmap>(QImage(300, 400, QImage::Format_ARGB32_Premultiplied)));
+    EventServiceChooseImage loaded(EventServiceChooseImage::IMAGE_LOADED, photo);
+    app.bus().dispatchEvent(loaded);
+    app.clock.advanceFrames(60);
+    ui::Screen* editor = navigator.activeScreen();
+    ASSERT_EQ(navigator.activeScreenID(), Main::VIEW_CREATE_VORLIX);
+    app.bus().dispatchEvent(loaded); // already active: the same editor stays
+    app.clock.advanceFrames(60);
+    EXPECT_EQ(navigator.activeScreen(), editor);
+
+    EventMediatorViewCreateVorlix back(EventMediatorViewCreateVorlix::BACK);
+    app.bus().dispatchEvent(back);
+    app.clock.advanceFrames(60);
+    ui::Screen* start = navigator.activeScreen();
+    EXPECT_EQ(navigator.activeScreenID(), Main::VIEW_MAIN);
+    app.bus().dispatchEvent(back); // start screen active: nothing
+    app.clock.advanceFrames(60);
+    EXPECT_EQ(navigator.activeScreen(), start);
 }

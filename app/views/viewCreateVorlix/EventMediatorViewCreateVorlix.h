@@ -19,8 +19,10 @@ public:
     static inline const QString BACK = QStringLiteral("BACK");
     static inline const QString SHARE = QStringLiteral("SHARE");
 
-    explicit EventMediatorViewCreateVorlix(const QString& type, std::any data = {}, ImageCallback reqFunction = {})
-        : Event(type, false, std::move(data)), _reqFunction(std::move(reqFunction)) {}
+    explicit EventMediatorViewCreateVorlix(const QString& type, std::any data = {},
+                                           ImageCallback reqFunction = {})
+        : Event(type, false, std::move(data))
+        , _reqFunction(std::move(reqFunction)) {}
 
     const ImageCallback& reqFunction() const { return _reqFunction; }
 
