@@ -3,7 +3,6 @@
 #include "codec/internal/Logging.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace codec {
 
@@ -18,49 +17,11 @@ void logWarning(const char* message) {
 } // namespace
 
 JpegJob::JpegJob(const QImage& image, int quality)
-    : _rows(image)
+    : EncodeJob(image, "JPEG")
     , _quality(std::clamp(quality, 1, 100)) {}
 
 JpegJob::~JpegJob() {
     release();
-}
-
-bool JpegJob::step() {
-    if (_state == State::Done) return false;
-    if (_state == State::Pending) {
-        if (_rows.width() <= 0 || _rows.height() <= 0) {
-            _error = "empty image";
-            fail();
-            return false;
-        }
-        if (!begin()) {
-            fail();
-            return false;
-        }
-        _state = State::Writing;
-    }
-    const int stride = _rows.width() * 4;
-    const int count = std::min(BandRows, _rows.height() - _y);
-    JSAMPROW rows[BandRows];
-    for (int i = 0; i < count; ++i)
-        rows[i] = const_cast<JSAMPROW>(_rows.row(_y + i, _band.data() + size_t(i) * stride));
-    if (!writeRows(rows, count)) {
-        fail();
-        return false;
-    }
-    _y += count;
-    if (_y < _rows.height()) return true;
-    if (!finish()) {
-        fail();
-        return false;
-    }
-    release();
-    _state = State::Done;
-    return false;
-}
-
-QByteArray JpegJob::takeResult() {
-    return std::exchange(_bytes, {});
 }
 
 bool JpegJob::begin() {
@@ -96,23 +57,21 @@ bool JpegJob::begin() {
     return true;
 }
 
-bool JpegJob::writeRows(JSAMPARRAY rows, int count) {
-    if (setjmp(_jump)) return false;
+int JpegJob::writeRows() {
+    const int stride = _rows.width() * 4;
+    const int count = std::min(BandRows, _rows.height() - _y);
+    JSAMPROW rows[BandRows];
+    for (int i = 0; i < count; ++i)
+        rows[i] = const_cast<JSAMPROW>(_rows.row(_y + i, _band.data() + size_t(i) * stride));
+    if (setjmp(_jump)) return 0;
     jpeg_write_scanlines(&_cinfo, rows, JDIMENSION(count));
-    return true;
+    return count;
 }
 
 bool JpegJob::finish() {
     if (setjmp(_jump)) return false;
     jpeg_finish_compress(&_cinfo);
     return true;
-}
-
-void JpegJob::fail() {
-    qCDebug(lcCodec) << "JPEG encoding failed:" << _error.constData();
-    release();
-    _bytes.clear();
-    _state = State::Done;
 }
 
 void JpegJob::release() {

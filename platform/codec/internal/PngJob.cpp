@@ -3,7 +3,6 @@
 #include "codec/internal/Logging.h"
 
 #include <csetjmp>
-#include <utility>
 
 namespace codec {
 
@@ -16,47 +15,15 @@ void logWarning(png_const_charp message) {
 } // namespace
 
 PngJob::PngJob(const QImage& image, PngEncoder::Compression compression)
-    : _rows(image)
+    : EncodeJob(image, "PNG")
     , _compression(compression) {}
 
 PngJob::~PngJob() {
     release();
 }
 
-bool PngJob::step() {
-    if (_state == State::Done) return false;
-    if (_state == State::Pending) {
-        if (_rows.width() <= 0 || _rows.height() <= 0) {
-            _error = "empty image";
-            fail();
-            return false;
-        }
-        _rowBuffer.resize(size_t(_rows.width()) * 4);
-        if (!begin()) {
-            fail();
-            return false;
-        }
-        _state = State::Writing;
-    }
-    if (!writeRow(_rows.row(_y, _rowBuffer.data()))) {
-        fail();
-        return false;
-    }
-    if (++_y < _rows.height()) return true;
-    if (!end()) {
-        fail();
-        return false;
-    }
-    release();
-    _state = State::Done;
-    return false;
-}
-
-QByteArray PngJob::takeResult() {
-    return std::exchange(_bytes, {});
-}
-
 bool PngJob::begin() {
+    _rowBuffer.resize(size_t(_rows.width()) * 4);
     _png = png_create_write_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
     if (!_png) {
         _error = "out of memory";
@@ -95,23 +62,16 @@ bool PngJob::begin() {
     return true;
 }
 
-bool PngJob::writeRow(const uchar* row) {
-    if (setjmp(png_jmpbuf(_png))) return false;
-    png_write_row(_png, row);
-    return true;
+int PngJob::writeRows() {
+    if (setjmp(png_jmpbuf(_png))) return 0;
+    png_write_row(_png, _rows.row(_y, _rowBuffer.data()));
+    return 1;
 }
 
-bool PngJob::end() {
+bool PngJob::finish() {
     if (setjmp(png_jmpbuf(_png))) return false;
     png_write_end(_png, nullptr);
     return true;
-}
-
-void PngJob::fail() {
-    qCDebug(lcCodec) << "PNG encoding failed:" << _error.constData();
-    release();
-    _bytes.clear();
-    _state = State::Done;
 }
 
 void PngJob::release() {

@@ -2,7 +2,6 @@
 
 #include "codec/PngEncoder.h"
 #include "codec/internal/EncodeJob.h"
-#include "codec/internal/RgbaRows.h"
 
 #include <png.h>
 
@@ -16,33 +15,22 @@ public:
     PngJob(const QImage& image, PngEncoder::Compression compression);
     ~PngJob() override;
 
-    bool step() override;
-    QByteArray takeResult() override;
-
 private:
-    enum class State { Pending, Writing, Done };
+    // Each of these guards its libpng calls with setjmp.
+    bool begin() override;
+    int writeRows() override; // one row
+    bool finish() override;
+    void release() override;
 
-    // Each of these guards its libpng calls with setjmp and returns false on a libpng error.
-    bool begin();
-    bool writeRow(const uchar* row);
-    bool end();
-
-    void fail();
-    void release();
     static void onWrite(png_structp png, png_bytep data, png_size_t length);
     static void onFlush(png_structp png);
     static void onError(png_structp png, png_const_charp message);
     static void onWarning(png_structp png, png_const_charp message);
 
-    RgbaRows _rows;
     std::vector<uchar> _rowBuffer;
-    QByteArray _error;
     PngEncoder::Compression _compression;
-    State _state = State::Pending;
-    int _y = 0;
     png_structp _png = nullptr;
     png_infop _info = nullptr;
-    QByteArray _bytes;
 };
 
 } // namespace codec
