@@ -19,18 +19,14 @@ QImage transparentImage(int width, int height) {
     return image;
 }
 
-// Halves go up.
-int roundHalfUp(double value) {
-    return static_cast<int>(std::floor(value + 0.5));
-}
-
 } // namespace
 
 QImage Utils::resizeAcpectRation(const QImage& pSource, double pWidth, double pHeight) {
     if (pSource.isNull()) return {};
     const double w = pSource.width(), h = pSource.height();
     const double s = std::min(pWidth / w, pHeight / h);
-    QImage result = transparentImage(roundHalfUp(w * s), roundHalfUp(h * s));
+    QImage result =
+        transparentImage(static_cast<int>(roundHalfUp(w * s)), static_cast<int>(roundHalfUp(h * s)));
     if (result.isNull()) return result;
     // A strong reduction goes through Qt's area-averaging scaler first; the painter then places it exactly.
     const QImage source =
@@ -60,6 +56,10 @@ double Utils::angleInRadians(double pNum) {
     return 2 * std::numbers::pi * (pNum / 360);
 }
 
+double Utils::roundHalfUp(double value) {
+    return std::floor(value + 0.5);
+}
+
 QImage Utils::copyAsBitmapData(const display::DisplayObject* sprite, const display::DisplayObject* sprite2) {
     if (!sprite) return {};
     display::Starter* starter = display::Starter::current();
@@ -74,8 +74,8 @@ QImage Utils::copyAsBitmapData(const display::DisplayObject* sprite, const displ
     const QRectF b = sprite2->bounds(sprite2->parent());
     const int width = static_cast<int>(b.width()), height = static_cast<int>(b.height());
     QImage result = transparentImage(width, height);
-    const QPoint corner(roundHalfUp(sprite2->x() - b.width() / 2),
-                        roundHalfUp(sprite2->y() - b.height() / 2));
+    const QPoint corner(static_cast<int>(roundHalfUp(sprite2->x() - b.width() / 2)),
+                        static_cast<int>(roundHalfUp(sprite2->y() - b.height() / 2)));
     // What lies outside the stage stays transparent.
     const QRect source = QRect(corner, QSize(width, height)).intersected(full.rect());
     if (source.isEmpty()) return result;

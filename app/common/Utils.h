@@ -24,6 +24,8 @@ public:
     // The largest size of the same ratio as _w × _h that fits into the box; not rounded.
     static Size resize(double _w, double _h, double _targetW, double _targetH);
     static double angleInRadians(double pNum);
+    // round(): the nearest whole number, halves upward.
+    static double roundHalfUp(double value);
     // The subtree drawn off-screen at stage size (the root's transform, then its own), and the rectangle of
     // the centre-anchored `sprite2` cut out of it; null without a subtree.
     static QImage copyAsBitmapData(const display::DisplayObject* sprite,

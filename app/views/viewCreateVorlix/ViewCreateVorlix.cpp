@@ -29,11 +29,6 @@ constexpr double fadeInSeconds = 1.0;
 constexpr double turnSeconds = 0.3;
 constexpr double refitSeconds = 0.3;
 
-// Halves go up.
-double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
-}
-
 display::Juggler* juggler() {
     display::Starter* starter = display::Starter::current();
     return starter ? &starter->juggler() : nullptr;
@@ -202,11 +197,11 @@ void ViewCreateVorlix::draw() {
         _backgroundScreen->setHeight(std::trunc(eh - headerH));
     }
 
-    _topPanel->setWidth(roundHalfUp(ew));
+    _topPanel->setWidth(Utils::roundHalfUp(ew));
     _topPanel->setPosition(0, headerH);
 
     const double bottom = barBottom();
-    _itemsList->setWidth(roundHalfUp(_nativeStage->fullScreenWidth() * 0.22));
+    _itemsList->setWidth(Utils::roundHalfUp(_nativeStage->fullScreenWidth() * 0.22));
     _itemsList->setHeight(std::trunc(eh - bottom - pad));
     _itemsList->setY(std::trunc(bottom + pad));
 }

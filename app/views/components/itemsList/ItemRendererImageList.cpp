@@ -10,12 +10,6 @@
 
 namespace vorlix {
 
-namespace {
-double roundHalfUp(double value) {
-    return std::floor(value + 0.5);
-}
-} // namespace
-
 ItemRendererImageList::ItemRendererImageList() {
     _lifetime +=
         on<display::TouchEvent>(display::Events::TOUCH, [this](display::TouchEvent& e) { onTouch(e); });
@@ -113,8 +107,8 @@ void ItemRendererImageList::draw() {
         const Utils::Size fitted = Utils::resize(texture.width(), texture.height(), box, box);
         _image->setScaleX(fitted.width / _image->texture().width());
         _image->setScaleY(fitted.height / _image->texture().height());
-        _image->setX(roundHalfUp(actualWidth() / 2 - _image->width() / 2));
-        _image->setY(roundHalfUp(actualHeight() / 2 - _image->height() / 2));
+        _image->setX(Utils::roundHalfUp(actualWidth() / 2 - _image->width() / 2));
+        _image->setY(Utils::roundHalfUp(actualHeight() / 2 - _image->height() / 2));
     }
     if (_selectedImage) placeHighlight();
 }

@@ -1,14 +1,11 @@
 #include "views/components/screenLoader/ScreenLoader.h"
 
+#include "common/Utils.h"
 #include "runtime/NativeStage.h"
 
 #include <cmath>
 
 namespace vorlix {
-
-namespace {
-double roundHalfUp(double value) { return std::floor(value + 0.5); }
-} // namespace
 
 ScreenLoader::ScreenLoader() = default;
 
@@ -23,9 +20,9 @@ void ScreenLoader::initialize() {
 
 void ScreenLoader::centrePreloader() {
     const runtime::NativeStage& stage = runtime::NativeStage::current();
-    const double side = roundHalfUp(stage.stageWidth() * 0.05);
-    const double x = roundHalfUp((stage.fullScreenWidth() - side) / 2);
-    const double y = roundHalfUp((stage.fullScreenHeight() - side) / 2);
+    const double side = Utils::roundHalfUp(stage.stageWidth() * 0.05);
+    const double x = Utils::roundHalfUp((stage.fullScreenWidth() - side) / 2);
+    const double y = Utils::roundHalfUp((stage.fullScreenHeight() - side) / 2);
     _preloaderCircle->setGeometry({x, y, side, side});
 }
 
