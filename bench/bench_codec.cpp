@@ -146,30 +146,32 @@ void BM_PngFastSlicedOverOneGo(benchmark::State& state) {
     state.counters["longest_slice_ms"] = stats.longestMs;
 }
 
-template <codec::PngEncoder::Compression compression> void BM_PngOneGo(benchmark::State& state) {
-    runtime::ManualClock clock;
-    codec::PngEncoder encoder(clock);
-    encoder.setCompression(compression);
+// Times one encoding an iteration (as manual time) and reports the totals.
+template <class Encode> void timeEncodings(benchmark::State& state, Encode encode) {
     double totalMs = 0;
     qsizetype outBytes = 0;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        const QByteArray png = encoder.encode(card());
+        const QByteArray out = encode();
         const double ms = msSince(begin);
         state.SetIterationTime(ms / 1000);
         totalMs += ms;
-        outBytes = png.size();
+        outBytes = out.size();
     }
     reportTotals(state, totalMs, outBytes);
+}
+
+template <codec::PngEncoder::Compression compression> void BM_PngOneGo(benchmark::State& state) {
+    runtime::ManualClock clock;
+    codec::PngEncoder encoder(clock);
+    encoder.setCompression(compression);
+    timeEncodings(state, [&] { return encoder.encode(card()); });
 }
 
 // Plain libpng, level 1 and Up, on pixels already in RGBA8888: the floor for the fast setting.
 void BM_LibpngLevel1UpRaw(benchmark::State& state) {
     const QImage rgba = card().convertToFormat(QImage::Format_RGBA8888);
-    double totalMs = 0;
-    qsizetype outBytes = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
+    timeEncodings(state, [&] {
         QByteArray out;
         png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
         png_infop info = png_create_info_struct(png);
@@ -189,28 +191,14 @@ void BM_LibpngLevel1UpRaw(benchmark::State& state) {
             png_write_row(png, rgba.constScanLine(y));
         png_write_end(png, nullptr);
         png_destroy_write_struct(&png, &info);
-        const double ms = msSince(begin);
-        state.SetIterationTime(ms / 1000);
-        totalMs += ms;
-        outBytes = out.size();
-    }
-    reportTotals(state, totalMs, outBytes);
+        return out;
+    });
 }
 
 void BM_JpegQ100(benchmark::State& state) {
     runtime::ManualClock clock;
     codec::JpegEncoder encoder(100, clock);
-    double totalMs = 0;
-    qsizetype outBytes = 0;
-    for (auto _ : state) {
-        const auto begin = std::chrono::steady_clock::now();
-        const QByteArray jpeg = encoder.encode(card());
-        const double ms = msSince(begin);
-        state.SetIterationTime(ms / 1000);
-        totalMs += ms;
-        outBytes = jpeg.size();
-    }
-    reportTotals(state, totalMs, outBytes);
+    timeEncodings(state, [&] { return encoder.encode(card()); });
 }
 
 void BM_JpegQ100Sliced(benchmark::State& state) {
