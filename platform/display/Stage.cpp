@@ -1,13 +1,19 @@
 #include "display/Stage.h"
 
+#include "display/Events.h"
+
 namespace display {
 
-Stage::Stage(int width, int height) : _stageWidth(width), _stageHeight(height) {}
+Stage::Stage(int width, int height)
+    : _stageWidth(width)
+    , _stageHeight(height) {}
 
 void Stage::setStageSize(int width, int height) {
+    if (width == _stageWidth && height == _stageHeight) return;
     _stageWidth = width;
     _stageHeight = height;
     requestRedraw();
+    dispatchEventWith(Events::RESIZE);
 }
 
 DisplayObject* Stage::hitTest(QPointF point) {

@@ -7,7 +7,7 @@
 
 namespace display {
 
-// The root of the display tree, at the size of the native stage.
+// The root of the display tree, at the size of the native stage. It sends RESIZE when that size changes.
 class Stage : public Sprite {
 public:
     Stage(int width, int height);

@@ -1,12 +1,16 @@
 #include "ui/Drawers.h"
 
+#include "display/Events.h"
 #include "display/Stage.h"
-#include "display/Starter.h"
 
 namespace ui {
 
 Drawers::Drawers() {
-    _frame = display::Starter::beforeEachFrame().connect([this] { onFrame(); });
+    _addedToStage = addEventListener(display::Events::ADDED_TO_STAGE, [this](runtime::Event& e) {
+        if (e.target() == this)
+            _stageResize = stage()->addEventListener(display::Events::RESIZE,
+                                                     [this](runtime::Event&) { stageResized(); });
+    });
 }
 
 Drawers::~Drawers() = default;
@@ -18,11 +22,9 @@ void Drawers::replaceContent(std::unique_ptr<display::DisplayObject> content) {
     invalidate(INVALIDATION_FLAG_LAYOUT);
 }
 
-void Drawers::onFrame() {
-    // The stage changed its size: a drawers without its own size follows it.
-    const display::Stage* s = stage();
-    if (!s || (hasExplicitWidth() && hasExplicitHeight())) return;
-    if (s->stageWidth() == actualWidth() && s->stageHeight() == actualHeight()) return;
+void Drawers::stageResized() {
+    // A drawers without its own size follows the stage.
+    if (hasExplicitWidth() && hasExplicitHeight()) return;
     invalidate(INVALIDATION_FLAG_SIZE);
     validate();
 }

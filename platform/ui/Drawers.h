@@ -25,10 +25,11 @@ protected:
 
 private:
     void replaceContent(std::unique_ptr<display::DisplayObject> content);
-    void onFrame();
+    void stageResized();
 
     display::WeakRef<display::DisplayObject> _content;
-    runtime::Subscription _frame;
+    runtime::Subscription _addedToStage;
+    runtime::Subscription _stageResize;
 };
 
 } // namespace ui

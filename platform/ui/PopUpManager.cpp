@@ -24,7 +24,6 @@ PopUpManager* PopUpManager::current() {
 }
 
 PopUpManager::PopUpManager() {
-    _lifetime += display::Starter::beforeEachFrame().connect([this] { onFrame(); });
     _lifetime += addEventListener(display::Events::REMOVED, [this](runtime::Event& e) {
         auto* child = dynamic_cast<display::DisplayObject*>(e.target());
         if (child && child->parent() == this) onChildRemoved(child);
@@ -38,6 +37,8 @@ PopUpManager::PopUpManager() {
                 child == display::Starter::current()->root())
                 keepAboveRoot();
         });
+        _lifetime +=
+            stage()->addEventListener(display::Events::RESIZE, [this](runtime::Event&) { stageResized(); });
         keepAboveRoot();
     });
 }
@@ -155,10 +156,8 @@ const PopUpManager::Entry* PopUpManager::find(const display::DisplayObject* popu
     return const_cast<PopUpManager*>(this)->find(popup);
 }
 
-void PopUpManager::onFrame() {
+void PopUpManager::stageResized() {
     const QSizeF size = stageSize();
-    if (size.isEmpty() || size == _lastStageSize) return;
-    _lastStageSize = size;
     for (const auto& entry : _entries) {
         if (display::Quad* backdrop = entry->backdrop.get()) backdrop->setSize(size.width(), size.height());
         if (entry->centered) centerPopUp(entry->popup.get());

@@ -60,7 +60,7 @@ private:
     void insertPopUp(std::unique_ptr<display::DisplayObject> popup, bool isModal, bool isCentered);
     Entry* find(const display::DisplayObject* popup);
     const Entry* find(const display::DisplayObject* popup) const;
-    void onFrame();
+    void stageResized();
     void onChildRemoved(display::DisplayObject* child);
     void keepAboveRoot();
     QSizeF stageSize() const;
@@ -68,7 +68,6 @@ private:
     std::vector<std::unique_ptr<Entry>> _entries;
     QColor _backdropColor{0, 0, 0};
     double _backdropAlpha = 0.35;
-    QSizeF _lastStageSize;
     bool _removing = false;
     runtime::Lifetime _lifetime;
 };
