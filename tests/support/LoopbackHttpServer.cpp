@@ -1,5 +1,9 @@
 #include "support/LoopbackHttpServer.h"
 
+#include <QFile>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QtNetwork/QSslServer>
 #include <QtNetwork/QTcpSocket>
 
 #include <memory>
@@ -26,6 +30,8 @@ QByteArray reason(int status) {
         return "Forbidden";
     case 404:
         return "Not Found";
+    case 429:
+        return "Too Many Requests";
     case 500:
         return "Internal Server Error";
     case 503:
@@ -60,12 +66,60 @@ bool takeRequest(QByteArray& buffer, LoopbackHttpServer::Request& request) {
     return true;
 }
 
+QByteArray readCertFile(const char* name) {
+    QFile file(QStringLiteral(VORLIX_TEST_CERTS_DIR "/") + QLatin1String(name));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read test certificate %s", name);
+    return file.readAll();
+}
+
 } // namespace
 
-LoopbackHttpServer::LoopbackHttpServer() {
-    _server.listen(QHostAddress::LocalHost, 0);
-    _port = _server.serverPort();
-    QObject::connect(&_server, &QTcpServer::newConnection, &_server, [this] { accept(); });
+QSslCertificate testCaCertificate() {
+    return QSslCertificate(readCertFile("ca.crt"), QSsl::Pem);
+}
+
+QByteArray LoopbackHttpServer::Request::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return {};
+}
+
+bool LoopbackHttpServer::Request::hasHeader(const QByteArray& name) const {
+    for (const auto& header : headers)
+        if (header.first.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+QByteArray LoopbackHttpServer::Request::path() const {
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? target : target.left(query);
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::text(int status, QByteArray body,
+                                                          QByteArray contentType) {
+    Reply reply{.status = status, .body = std::move(body)};
+    if (!contentType.isEmpty()) reply.headers.append({"Content-Type", std::move(contentType)});
+    return reply;
+}
+
+LoopbackHttpServer::LoopbackHttpServer(Transport transport)
+    : _transport(transport) {
+    if (transport == Transport::Tls) {
+        auto server = std::make_unique<QSslServer>();
+        QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+        config.setLocalCertificate(QSslCertificate(readCertFile("server.crt"), QSsl::Pem));
+        config.setPrivateKey(QSslKey(readCertFile("server.key"), QSsl::Rsa, QSsl::Pem));
+        config.setPeerVerifyMode(QSslSocket::VerifyNone); // clients show no certificate
+        server->setSslConfiguration(config);
+        _server = std::move(server);
+    } else {
+        _server = std::make_unique<QTcpServer>();
+    }
+    _server->listen(QHostAddress::LocalHost, 0);
+    _port = _server->serverPort();
+    // Over TLS a connection is pending only once its handshake is done.
+    QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable, _server.get(),
+                     [this] { accept(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -74,69 +128,85 @@ LoopbackHttpServer::~LoopbackHttpServer() {
 
 QUrl LoopbackHttpServer::url(const QString& path) const {
     QUrl url;
-    url.setScheme(QStringLiteral("http"));
+    url.setScheme(_transport == Transport::Tls ? QStringLiteral("https") : QStringLiteral("http"));
     url.setHost(QStringLiteral("127.0.0.1"));
     url.setPort(_port);
     url.setPath(path);
     return url;
 }
 
+QString LoopbackHttpServer::host() const {
+    return QStringLiteral("127.0.0.1:%1").arg(_port);
+}
+
 void LoopbackHttpServer::answer(int status, QByteArray body, QByteArray contentType) {
-    _mode = Mode::Answer;
-    _status = status;
-    _body = std::move(body);
-    _contentType = std::move(contentType);
+    _default = Reply::text(status, std::move(body), std::move(contentType));
 }
 
 void LoopbackHttpServer::stall() {
-    _mode = Mode::Stall;
+    _default = Reply::stall();
 }
 
 void LoopbackHttpServer::dropConnections() {
-    _mode = Mode::Drop;
+    _default = Reply::drop();
+}
+
+void LoopbackHttpServer::enqueue(Reply reply) {
+    _queue.push_back(std::move(reply));
 }
 
 void LoopbackHttpServer::stop() {
-    _server.close();
-    for (QTcpSocket* socket : _server.findChildren<QTcpSocket*>()) {
+    _server->close();
+    for (QTcpSocket* socket : _server->findChildren<QTcpSocket*>()) {
         socket->abort();
         socket->deleteLater();
     }
 }
 
 void LoopbackHttpServer::accept() {
-    while (QTcpSocket* socket = _server.nextPendingConnection()) {
+    while (QTcpSocket* socket = _server->nextPendingConnection()) {
         ++_connections;
         auto buffer = std::make_shared<QByteArray>();
-        QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] {
+        auto read = [this, socket, buffer] {
             buffer->append(socket->readAll());
             Request request;
             while (socket->state() == QAbstractSocket::ConnectedState && takeRequest(*buffer, request)) {
                 _requests.append(request);
                 respond(socket, request);
             }
-        });
+        };
+        QObject::connect(socket, &QTcpSocket::readyRead, socket, read);
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        // Over TLS the request may have come with the handshake, before anyone listened.
+        if (socket->bytesAvailable() > 0) read();
     }
 }
 
 void LoopbackHttpServer::respond(QTcpSocket* socket, const Request& request) {
-    switch (_mode) {
-    case Mode::Stall:
+    Reply reply = _default;
+    if (_handler) {
+        reply = _handler(request);
+    } else if (!_queue.empty()) {
+        reply = std::move(_queue.front());
+        _queue.pop_front();
+    }
+    switch (reply.action) {
+    case Reply::Action::Stall:
         return;
-    case Mode::Drop:
+    case Reply::Action::Drop:
         socket->abort();
         socket->deleteLater();
         return;
-    case Mode::Answer:
+    case Reply::Action::Answer:
         break;
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(_status) + ' ' + reason(_status) + "\r\n";
-    head += "Content-Length: " + QByteArray::number(_body.size()) + "\r\n";
-    if (!_contentType.isEmpty()) head += "Content-Type: " + _contentType + "\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
+    head += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    for (const auto& [name, value] : reply.headers)
+        head += name + ": " + value + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
-    if (request.method != "HEAD") socket->write(_body);
+    if (request.method != "HEAD") socket->write(reply.body);
     socket->disconnectFromHost();
 }
 
