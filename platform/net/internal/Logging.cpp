@@ -1,0 +1,7 @@
+#include "net/internal/Logging.h"
+
+namespace net {
+
+Q_LOGGING_CATEGORY(lcNet, "vorlix.net")
+
+} // namespace net
