@@ -13,6 +13,7 @@ struct HttpClient::Pending {
     QPointer<QNetworkReply> reply;
     Callback done;
     double timeoutMs = 0;
+    double lastActivity = 0;
     bool sslFailed = false;
     bool timedOut = false;
     std::optional<HttpResponse> response;
@@ -112,23 +113,28 @@ runtime::Subscription HttpClient::send(HttpRequest request, Callback done) {
         for (const QSslError& error : errors)
             qCDebug(lcNet) << "TLS error:" << error.errorString();
     });
-    QObject::connect(reply, &QNetworkReply::uploadProgress, &_context, [this, id] { armDeadline(id); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, &_context, [this, id] { armDeadline(id); });
+    const auto moved = [this, id] {
+        if (auto found = _pending.find(id); found != _pending.end()) found->second->lastActivity = _clock.now();
+    };
+    QObject::connect(reply, &QNetworkReply::uploadProgress, &_context, moved);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, &_context, moved);
     QObject::connect(reply, &QNetworkReply::finished, &_context, [this, id] { finished(id); });
-    armDeadline(id);
+    entry.lastActivity = _clock.now();
+    armDeadline(id, entry.timeoutMs);
     return subscription;
 }
 
-void HttpClient::armDeadline(quint64 id) {
-    auto found = _pending.find(id);
-    if (found == _pending.end() || found->second->response) return;
-    Pending& pending = *found->second;
-    pending.deadline = _clock.callLater(pending.timeoutMs, [this, id] {
+void HttpClient::armDeadline(quint64 id, double inMs) {
+    _pending.at(id)->deadline = _clock.callLater(inMs, [this, id] {
         auto found = _pending.find(id);
         if (found == _pending.end()) return;
-        qCDebug(lcNet) << "timed out after" << found->second->timeoutMs << "ms";
-        found->second->timedOut = true;
-        if (QNetworkReply* reply = found->second->reply) reply->abort();
+        Pending& pending = *found->second;
+        // Bytes that moved in the meantime put the deadline off.
+        const double idle = _clock.now() - pending.lastActivity;
+        if (idle < pending.timeoutMs) return armDeadline(id, pending.timeoutMs - idle);
+        qCDebug(lcNet) << "timed out after" << pending.timeoutMs << "ms";
+        pending.timedOut = true;
+        if (QNetworkReply* reply = pending.reply) reply->abort();
     });
 }
 

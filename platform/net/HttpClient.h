@@ -51,7 +51,7 @@ public:
 
 private:
     struct Pending;
-    void armDeadline(quint64 id);
+    void armDeadline(quint64 id, double inMs);
     void finished(quint64 id);
     void arrive(quint64 id, HttpResponse response);
     void deliver(quint64 id);
