@@ -114,7 +114,8 @@ runtime::Subscription HttpClient::send(HttpRequest request, Callback done) {
             qCDebug(lcNet) << "TLS error:" << error.errorString();
     });
     const auto moved = [this, id] {
-        if (auto found = _pending.find(id); found != _pending.end()) found->second->lastActivity = _clock.now();
+        if (auto found = _pending.find(id); found != _pending.end())
+            found->second->lastActivity = _clock.now();
     };
     QObject::connect(reply, &QNetworkReply::uploadProgress, &_context, moved);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &_context, moved);
