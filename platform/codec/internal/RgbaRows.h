@@ -11,6 +11,7 @@ class RgbaRows {
 public:
     explicit RgbaRows(const QImage& image);
 
+    const QImage& image() const { return _image; }
     int width() const { return _image.width(); }
     int height() const { return _image.height(); }
     // Row `y`, width() * 4 bytes: the image's own line when it is RGBA8888 already, else `buffer`
