@@ -45,7 +45,6 @@ JpegJob::~JpegJob() {
 }
 
 bool JpegJob::begin() {
-    if (_directSpace == JCS_UNKNOWN) _band.resize(size_t(_rows.width()) * 4 * BandRows);
     _outBuffer.resize(OutBufferSize);
 
     _cinfo.err = jpeg_std_error(&_errorManager);
@@ -85,13 +84,12 @@ bool JpegJob::begin() {
 }
 
 int JpegJob::writeRows() {
-    const int stride = _rows.width() * 4;
     const int count = std::min(BandRows, _rows.height() - _y);
+    const bool direct = _directSpace != JCS_UNKNOWN;
+    if (!direct) _band = _rows.band(_y, count);
     JSAMPROW rows[BandRows];
     for (int i = 0; i < count; ++i)
-        rows[i] = const_cast<JSAMPROW>(_directSpace != JCS_UNKNOWN
-                                           ? _rows.image().constScanLine(_y + i)
-                                           : _rows.row(_y + i, _band.data() + size_t(i) * stride));
+        rows[i] = const_cast<JSAMPROW>(direct ? _rows.image().constScanLine(_y + i) : _band.constScanLine(i));
     if (setjmp(_jump)) return 0;
     jpeg_write_scanlines(&_cinfo, rows, JDIMENSION(count));
     return count;

@@ -12,7 +12,7 @@ namespace codec {
 
 // A libjpeg-turbo compression of one image, one band of 8 rows (one MCU row) per step. Layouts that libjpeg
 // reads as they are stored go in straight from the image's lines; the others (premultiplied ones among them)
-// are converted a row at a time to non-premultiplied RGBA.
+// are converted a band at a time to non-premultiplied RGBA.
 class JpegJob : public EncodeJob {
 public:
     JpegJob(const QImage& image, int quality);
@@ -41,7 +41,7 @@ private:
     jpeg_destination_mgr _destination{};
     std::jmp_buf _jump{};
     bool _created = false;
-    std::vector<uchar> _band;
+    QImage _band; // the converted rows of the band under way
     std::vector<JOCTET> _outBuffer;
 };
 
