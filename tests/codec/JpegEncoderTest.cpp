@@ -22,12 +22,18 @@ protected:
 };
 
 TEST_F(JpegEncoderTest, DecodesBackAtTheSizeWithCloseColoursAtQuality100) {
-    const QImage card = codectest::photoCard(640, 720);
-    const QImage opaque = card.copy(0, 720 / 8, 640, 720 * 6 / 8);
+    const QImage card = codectest::photoCard(320, 360);
+    const QImage opaque = card.copy(0, 360 / 8, 320, 360 * 6 / 8);
     JpegEncoder encoder(100, clock);
-    const QImage back = QImage::fromData(encoder.encode(opaque), "JPEG");
-    ASSERT_EQ(back.size(), opaque.size());
-    EXPECT_LE(codectest::maxChannelDifference(back, opaque), 5);
+    // Those read straight from their lines and those converted first.
+    for (const auto format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_ARGB32,
+                              QImage::Format_RGB32, QImage::Format_RGBA8888, QImage::Format_RGBX8888,
+                              QImage::Format_RGB888, QImage::Format_BGR888, QImage::Format_RGB16}) {
+        const QImage input = opaque.convertToFormat(format);
+        const QImage back = QImage::fromData(encoder.encode(input), "JPEG");
+        ASSERT_EQ(back.size(), opaque.size()) << format;
+        EXPECT_LE(codectest::maxChannelDifference(back, input), 5) << format;
+    }
 }
 
 // The example Huffman tables of the JPEG standard (ITU-T T.81, Annex K.3): code counts by length 1..16,
