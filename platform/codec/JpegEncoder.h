@@ -14,9 +14,11 @@ namespace codec {
 
 class SliceRunner;
 
-// Baseline JPEG in a JFIF container: Y, Cb and Cr without chroma subsampling (4:4:4) at every quality,
-// the standard's example quantisation and Huffman tables scaled by quality, accurate integer DCT.
-// Alpha is dropped: each pixel's non-premultiplied colour goes in unchanged, whatever its opacity.
+// Baseline JPEG in a JFIF 1.01 container (no density unit, density 1 x 1): Y, Cb and Cr without chroma
+// subsampling (4:4:4) at every quality, the standard's example quantisation tables scaled by quality (every
+// entry 1 at 100) and its example Huffman tables, accurate integer DCT.
+// Alpha is dropped: each pixel's non-premultiplied colour goes in unchanged, whatever its opacity; a
+// non-premultiplied transparent pixel keeps its stored colour, a premultiplied one has only black left.
 // Failures never throw: they give an empty QByteArray and a debug line.
 class JpegEncoder {
 public:

@@ -4,6 +4,8 @@
 
 #include "runtime/AtomicFileWriter.h"
 #include "runtime/DesktopGalleryRefresh.h"
+#include "runtime/DesktopInstagramHandOffFactory.h"
+#include "runtime/DesktopShareSheet.h"
 #include "runtime/FileDialogGalleryBrowser.h"
 #include "runtime/QtCameraCapture.h"
 #include "runtime/QtImageLoader.h"
@@ -57,6 +59,16 @@ FileWriter& Platform::fileWriter() {
 GalleryRefresh& Platform::galleryRefresh() {
     if (!_galleryRefresh) _galleryRefresh = std::make_unique<DesktopGalleryRefresh>();
     return *_galleryRefresh;
+}
+
+InstagramHandOffFactory& Platform::instagramHandOffs() {
+    if (!_instagramHandOffs) _instagramHandOffs = std::make_unique<DesktopInstagramHandOffFactory>();
+    return *_instagramHandOffs;
+}
+
+ShareSheet& Platform::shareSheet() {
+    if (!_shareSheet) _shareSheet = std::make_unique<DesktopShareSheet>();
+    return *_shareSheet;
 }
 
 QString Platform::cameraFolder() {

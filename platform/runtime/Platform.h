@@ -5,6 +5,8 @@
 #include "runtime/GalleryBrowser.h"
 #include "runtime/GalleryRefresh.h"
 #include "runtime/ImageLoader.h"
+#include "runtime/InstagramHandOffFactory.h"
+#include "runtime/ShareSheet.h"
 
 #include <QPointer>
 
@@ -35,6 +37,9 @@ public:
     virtual std::unique_ptr<CameraCapture> makeCameraCapture();
     virtual FileWriter& fileWriter();
     virtual GalleryRefresh& galleryRefresh();
+    virtual InstagramHandOffFactory& instagramHandOffs();
+    // The one share sheet of the platform.
+    virtual ShareSheet& shareSheet();
     // Where saved pictures go, ending in '/'.
     virtual QString cameraFolder();
 
@@ -42,6 +47,8 @@ private:
     QPointer<QWidget> _window;
     std::unique_ptr<FileWriter> _fileWriter;
     std::unique_ptr<GalleryRefresh> _galleryRefresh;
+    std::unique_ptr<InstagramHandOffFactory> _instagramHandOffs;
+    std::unique_ptr<ShareSheet> _shareSheet;
 };
 
 } // namespace runtime

@@ -4,8 +4,10 @@
 #include "support/FakeCameraCapture.h"
 #include "support/FakeGalleryBrowser.h"
 #include "support/FakeImageLoader.h"
+#include "support/FakeInstagramHandOffFactory.h"
 #include "support/MemoryFileWriter.h"
 #include "support/RecordingGalleryRefresh.h"
+#include "support/RecordingShareSheet.h"
 
 #include <memory>
 
@@ -23,6 +25,8 @@ public:
     std::unique_ptr<runtime::CameraCapture> makeCameraCapture() override;
     runtime::FileWriter& fileWriter() override { return _fileWriter; }
     runtime::GalleryRefresh& galleryRefresh() override { return _galleryRefresh; }
+    runtime::InstagramHandOffFactory& instagramHandOffs() override { return _instagramHandOffs; }
+    runtime::ShareSheet& shareSheet() override { return _shareSheet; }
     QString cameraFolder() override { return _cameraFolder; }
 
     // The last one made, or null once it is gone.
@@ -39,11 +43,15 @@ public:
 
     MemoryFileWriter& memoryFileWriter() { return _fileWriter; }
     RecordingGalleryRefresh& recordingGalleryRefresh() { return _galleryRefresh; }
+    FakeInstagramHandOffFactory& fakeInstagramHandOffs() { return _instagramHandOffs; }
+    RecordingShareSheet& recordingShareSheet() { return _shareSheet; }
     void setCameraFolder(QString folder) { _cameraFolder = std::move(folder); }
 
 private:
     MemoryFileWriter _fileWriter;
     RecordingGalleryRefresh _galleryRefresh;
+    FakeInstagramHandOffFactory _instagramHandOffs;
+    RecordingShareSheet _shareSheet;
     QString _cameraFolder = QStringLiteral("/mnt/sdcard/DCIM/Camera/");
     bool _gallerySupported = true;
     bool _cameraSupported = true;

@@ -10,7 +10,9 @@
 
 namespace codec {
 
-// A libjpeg-turbo compression of one image, one band of 8 rows (one MCU row) per step.
+// A libjpeg-turbo compression of one image, one band of 8 rows (one MCU row) per step. Layouts that libjpeg
+// reads as they are stored go in straight from the image's lines; the others (premultiplied ones among them)
+// are converted a band at a time to non-premultiplied RGBA.
 class JpegJob : public EncodeJob {
 public:
     JpegJob(const QImage& image, int quality);
@@ -33,12 +35,13 @@ private:
     static void onTermDestination(j_compress_ptr cinfo);
 
     int _quality;
+    J_COLOR_SPACE _directSpace;
     jpeg_compress_struct _cinfo{};
     jpeg_error_mgr _errorManager{};
     jpeg_destination_mgr _destination{};
     std::jmp_buf _jump{};
     bool _created = false;
-    std::vector<uchar> _band;
+    QImage _band; // the converted rows of the band under way
     std::vector<JOCTET> _outBuffer;
 };
 

@@ -18,4 +18,10 @@ const uchar* RgbaRows::row(int y, uchar* buffer) const {
     return buffer;
 }
 
+QImage RgbaRows::band(int y, int count) const {
+    QImage view(_image.constScanLine(y), _image.width(), count, _image.bytesPerLine(), _image.format());
+    if (_image.colorCount() > 0) view.setColorTable(_image.colorTable());
+    return view.convertToFormat(QImage::Format_RGBA8888);
+}
+
 } // namespace codec

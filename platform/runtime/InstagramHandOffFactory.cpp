@@ -1,0 +1,7 @@
+#include "runtime/InstagramHandOffFactory.h"
+
+namespace runtime {
+
+InstagramHandOffFactory::~InstagramHandOffFactory() = default;
+
+} // namespace runtime

@@ -1,0 +1,7 @@
+#include "runtime/ShareSheet.h"
+
+namespace runtime {
+
+ShareSheet::~ShareSheet() = default;
+
+} // namespace runtime
