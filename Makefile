@@ -33,7 +33,8 @@ bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
 format-check: deps
-	@$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror
+	@$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror \
+	    || { echo "format-check: these sources differ from .clang-format; make format fixes them" >&2; exit 1; }
 
 format: deps
 	@$(FORMAT_SOURCES) | xargs -0 clang-format -i
