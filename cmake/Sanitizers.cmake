@@ -6,8 +6,12 @@ set(CMAKE_SHARED_LINKER_FLAGS_ASAN "-fsanitize=address,undefined")
 
 # The sanitizers' run-time options, the one place they are set. Every program the build runs (tests, their
 # discovery, the asset generator) starts through VORLIX_RUN, which is empty in other build types.
+# Chromium inside QtWebEngine frees some objects with a mismatched sized delete, hence new_delete_type_mismatch=0.
+set(asan_options detect_leaks=1 new_delete_type_mismatch=0 detect_stack_use_after_return=1
+                 check_initialization_order=1 strict_init_order=1)
+list(JOIN asan_options ":" asan_options)
 set(VORLIX_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
+    "ASAN_OPTIONS=${asan_options}"
     "UBSAN_OPTIONS=print_stacktrace=1"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0")
 set(VORLIX_RUN)
