@@ -1,6 +1,7 @@
 # Shared build rules: one static library per layer, one test executable per layer or feature.
 
 set(VORLIX_WARNINGS -Wall -Wextra)
+include(${CMAKE_CURRENT_LIST_DIR}/Sanitizers.cmake)
 
 # vorlix_layer(NAME DEPS ...): builds platform/NAME/*.cpp (and internal/) into vorlix_NAME.
 function(vorlix_layer name)
@@ -20,6 +21,8 @@ function(vorlix_test name)
     add_executable(${name} ${ARG_SOURCES})
     target_compile_options(${name} PRIVATE ${VORLIX_WARNINGS})
     target_link_libraries(${name} PRIVATE vorlix_test_support ${ARG_LIBS} GTest::gtest)
+    # ctest starts the test and its listing through this wrapper (the sanitizers' options).
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${VORLIX_RUN}")
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
                          PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VORLIX_TEST=1")
 endfunction()

@@ -77,7 +77,7 @@ TEST_F(AtomicFileWriterTest, FailsWhereNoFileCanBeMade) {
 }
 
 TEST_F(AtomicFileWriterTest, ReadOnlyFolderFailsAndLeavesNothing) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    if (geteuid() == 0) GTEST_SKIP() << "running as root: folder permissions do not apply";
     const QString folder = _dir.filePath("locked");
     ASSERT_TRUE(QDir().mkdir(folder));
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

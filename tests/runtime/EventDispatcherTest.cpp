@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace runtime;
 
 TEST(EventDispatcher, CallsByPriorityThenOrderAndStopsImmediately) {
@@ -35,12 +37,20 @@ TEST(EventDispatcher, RemovalDuringDispatchIsSafe) {
 }
 
 TEST(EventDispatcher, SubscriptionOutlivingDispatcherIsHarmless) {
+    auto captured = std::make_shared<int>(0);
     Subscription subscription;
     {
         EventDispatcher dispatcher;
-        subscription = dispatcher.addEventListener("t", [](Event&) {});
+        subscription = dispatcher.addEventListener("t", [captured](Event&) {});
     }
+    EXPECT_EQ(captured.use_count(), 1) << "the listener goes with its dispatcher";
+    EventDispatcher next;
+    int calls = 0;
+    auto kept = next.addEventListener("t", [&](Event&) { ++calls; });
     subscription.reset();
+    EXPECT_FALSE(subscription);
+    next.dispatchEventWith("t");
+    EXPECT_EQ(calls, 1) << "a late reset touches no other dispatcher";
 }
 
 TEST(Signal, DisconnectWhileEmitting) {
