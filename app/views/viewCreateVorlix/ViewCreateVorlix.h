@@ -56,25 +56,16 @@ public:
     // The Back key: closes the tool bar's category list.
     void returnButtonPressed();
 
+    // The fitted photo, the parts and the current sticker.
     const QImage& image() const { return _image; }
     display::Image* displayImage() const { return _displayImage; }
     ItemsList* itemsList() const { return _itemsList; }
-    display::Sprite* baseContainer() const { return _baseContainer; }
     display::Sprite* baseDrawContainer() const { return _baseDrawContainer; }
     DragContainer* currentDragImage() const { return _currentDragImage.get(); }
     TopPanel* topPanel() const { return _topPanel; }
-    const std::shared_ptr<VOSaveImage>& voSaveImage() const { return _voSaveImage; }
-    display::Image* backgroundHeaderImage() const { return _backgroundHeader.get(); }
-    display::Image* logoIconImage() const { return _logoIcon.get(); }
     display::Image* watermarkIcon() const { return _watermarkIcon.get(); }
-    display::Image* backgroundScreenImage() const { return _backgroundScreen.get(); }
     ui::Button* buttonSave() const { return _buttonSave; }
     ui::Button* buttonBack() const { return _buttonBack; }
-    display::Image* backIconImage() const { return _backIconImage.get(); }
-    int heightResContainer() const { return _heightResContainer; }
-    int widthResContainer() const { return _widthResContainer; }
-    int paddingResContainer() const { return _paddingResContainer; }
-    double touchDistance() const { return _touchDistance; }
 
 protected:
     void _initialize() override;
