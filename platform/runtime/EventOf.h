@@ -2,9 +2,14 @@
 
 #include "runtime/Event.h"
 
+#include <concepts>
 #include <type_traits>
 
 namespace runtime {
+
+// P is one of the listed types, const and reference aside.
+template <class P, class... Listed>
+concept OneOf = (std::is_same_v<std::remove_cvref_t<P>, Listed> || ...);
 
 // An event class whose payload is one of Payloads, or none. Senders can give no other type, and receivers
 // read it as one of them with payload<P>(); both fail to compile otherwise. Base is runtime::Event or an
@@ -17,27 +22,24 @@ namespace runtime {
 //   auto category = event.payload<std::shared_ptr<VOCategories>>();    // receiver: null when none
 template <class Base, class... Payloads> class EventOf : public Base {
 public:
-    template <class P>
-    static constexpr bool carries = (std::is_same_v<std::remove_cvref_t<P>, Payloads> || ...);
+    template <class P> static constexpr bool carries = OneOf<P, Payloads...>;
 
     explicit EventOf(const QString& type)
         : Base(type, false, std::any()) {}
     // Exactly a bool, so that a payload of another type never turns into the flag.
-    template <class B>
-    requires std::is_same_v<B, bool> EventOf(const QString& type, B bubbles)
+    template <std::same_as<bool> B>
+    EventOf(const QString& type, B bubbles)
         : Base(type, bubbles, std::any()) {}
-    template <class P>
-    requires carries<P> EventOf(const QString& type, P&& payload)
+    template <OneOf<Payloads...> P>
+    EventOf(const QString& type, P&& payload)
         : Base(type, false, std::any(std::forward<P>(payload))) {}
-    template <class P>
-    requires carries<P> EventOf(const QString& type, bool bubbles, P&& payload)
+    template <OneOf<Payloads...> P>
+    EventOf(const QString& type, bool bubbles, P&& payload)
         : Base(type, bubbles, std::any(std::forward<P>(payload))) {}
 
     // The payload, or a default P when there is none. Another of the listed types than P is a fault:
     // fatal in debug builds, logged and read as none otherwise.
-    template <class P>
-    requires carries<P> P payload()
-    const { return this->template dataAs<P>(); }
+    template <OneOf<Payloads...> P> P payload() const { return this->template dataAs<P>(); }
 
 protected:
     // For event classes built on this one, which pass their own payloads through.
