@@ -27,8 +27,7 @@ Main::~Main() {
 void Main::initialize() {
     Drawers::initialize();
     const display::Stage* stage = this->stage();
-    _screenLoaderHeld = std::make_unique<ScreenLoader>();
-    _screenLoaderHeld->setSize(stage->stageWidth(), stage->stageHeight());
+    _screenLoader.hold(std::make_unique<ScreenLoader>())->setSize(stage->stageWidth(), stage->stageHeight());
     _navigator = setContent(std::make_unique<ui::ScreenNavigator>());
     _theme = std::make_unique<VorlixTheme>(QStringLiteral("/assets/"));
     _themeComplete = _theme->addEventListener(ui::Theme::COMPLETE, [this](runtime::Event&) { themeReady(); });
@@ -68,16 +67,14 @@ void Main::backKey(runtime::KeyboardEvent& event) {
 }
 
 void Main::addLoader() {
-    if (!_screenLoaderHeld) return; // already shown
-    _screenLoader = addChild(std::move(_screenLoaderHeld));
-    _screenLoader->addPreloader(true);
+    if (!_screenLoader.isHeld()) return; // already shown
+    _screenLoader.addTo(*this)->addPreloader(true);
 }
 
 void Main::removeLoader() {
-    if (!_screenLoader) return;
+    if (!_screenLoader || _screenLoader.isHeld()) return;
     _screenLoader->removePreloader();
-    _screenLoaderHeld = takeChild(_screenLoader);
-    _screenLoader = nullptr;
+    _screenLoader.takeBack();
 }
 
 void Main::openCreateView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/Holder.h"
 #include "runtime/NativeStage.h"
 #include "runtime/ReachabilityProbe.h"
 #include "ui/Drawers.h"
@@ -34,7 +35,10 @@ public:
 
     ui::ScreenNavigator* navigator() const { return _navigator; }
     AppContext& context() const { return *_context; }
-    const ScreenLoader* screenLoader() const { return _screenLoader; }
+    // The busy overlay while it is shown; null otherwise.
+    const ScreenLoader* screenLoader() const {
+        return _screenLoader.isHeld() ? nullptr : _screenLoader.get();
+    }
 
 protected:
     void initialize() override;
@@ -48,8 +52,7 @@ private:
     ui::ScreenNavigator* _navigator = nullptr;
     std::unique_ptr<ui::Theme> _theme;
     std::unique_ptr<AppContext> _context;
-    std::unique_ptr<ScreenLoader> _screenLoaderHeld; // while hidden
-    ScreenLoader* _screenLoader = nullptr;
+    display::Holder<ScreenLoader> _screenLoader;
     QUrl _probeTarget;
     std::unique_ptr<runtime::ReachabilityProbe> _monitor;
     runtime::Subscription _themeComplete;

@@ -18,8 +18,9 @@ void MediatorMain::onRegister() {
     addContextListener(EventActorLoader::LOADING_FINISHED, loader);
     addContextListener(EventServiceChooseImage::IMAGE_LOADED, [this](runtime::Event&) { view()->openCreateView(); });
     addContextListener(EventMediatorViewCreateVorlix::BACK, [this](runtime::Event&) { view()->openMainView(); });
-    addViewListener(EventViewMain::NETWORK_AVAILABLE, [this](runtime::Event& event) {
-        EventAbstract relay(EventAbstract::NETWORK_AVAILABLE, event.data());
+    addViewListener<EventViewMain>(EventViewMain::NETWORK_AVAILABLE, [this](EventViewMain& event) {
+        EventAbstract relay(EventAbstract::NETWORK_AVAILABLE,
+                            event.payload<std::shared_ptr<NetworkStatus>>());
         dispatch(relay);
     });
     for (const QString& type : {EventViewMain::CLOSE_APP_POPUP, EventViewMain::RETURN_BUTTON_PRESSED})

@@ -8,14 +8,15 @@
 #include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
 #include "services/chooseImage/VOSaveImage.h"
+#include "support/Pictures.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
 #include "views/components/imageDraggable/DragContainer.h"
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
+#include "views/viewCreateVorlix/EventViewCreateVorlix.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
-#include "support/Pictures.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -53,6 +54,10 @@ struct Editor {
             placed->rotate(i * std::numbers::pi / 10);
         }
         clock.advance(16);
+        refreshed = editor->on<vorlix::EventViewCreateVorlix>(
+            vorlix::EventViewCreateVorlix::REFRESH_IMAGE, [this](vorlix::EventViewCreateVorlix& e) {
+                card = e.payload<std::shared_ptr<vorlix::VOSaveImage>>();
+            });
     }
 
     runtime::ManualClock clock;
@@ -60,6 +65,8 @@ struct Editor {
     ui::Theme theme;
     display::Starter starter;
     vorlix::ViewCreateVorlix* editor = nullptr;
+    std::shared_ptr<vorlix::VOSaveImage> card; // the last render's
+    runtime::Subscription refreshed;
 };
 
 void BM_GestureFrame50Stickers(benchmark::State& state) {
@@ -96,9 +103,9 @@ void BM_CardRender20TurnedStickers(benchmark::State& state) {
     ui::Button* save = fixture.editor->buttonSave();
     for (auto _ : state) {
         save->dispatchEventWith(display::Events::TRIGGERED);
-        benchmark::DoNotOptimize(fixture.editor->voSaveImage()->image().constBits());
+        benchmark::DoNotOptimize(fixture.card->image().constBits());
     }
-    const QImage card = fixture.editor->voSaveImage()->image();
+    const QImage card = fixture.card->image();
     state.SetLabel(QStringLiteral("card %1 x %2").arg(card.width()).arg(card.height()).toStdString());
 }
 BENCHMARK(BM_CardRender20TurnedStickers)->Unit(benchmark::kMillisecond);
@@ -107,7 +114,7 @@ BENCHMARK(BM_CardRender20TurnedStickers)->Unit(benchmark::kMillisecond);
 void BM_MemcpyCardBuffer(benchmark::State& state) {
     Editor fixture(0);
     fixture.editor->buttonSave()->dispatchEventWith(display::Events::TRIGGERED);
-    const QImage card = fixture.editor->voSaveImage()->image();
+    const QImage card = fixture.card->image();
     const QImage source = state.range(0) == 0 ? card : QImage(1080, 1920, card.format());
     QImage target(source.size(), source.format());
     for (auto _ : state) {

@@ -3,7 +3,7 @@
 namespace vorlix {
 
 void CommandImageLoaded::execute() {
-    model->originalBitmap(event->dataAs<std::shared_ptr<VOChooseImage>>());
+    model->originalBitmap(event->payload<std::shared_ptr<VOChooseImage>>());
 }
 
 } // namespace vorlix

@@ -3,7 +3,8 @@
 namespace vorlix {
 
 void CommandNetworkStatus::execute() {
-    if (auto status = event->dataAs<std::shared_ptr<NetworkStatus>>()) model->networkAvailable(status->available);
+    if (auto status = event->payload<std::shared_ptr<NetworkStatus>>())
+        model->networkAvailable(status->available);
 }
 
 } // namespace vorlix

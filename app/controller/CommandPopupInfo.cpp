@@ -3,7 +3,7 @@
 namespace vorlix {
 
 void CommandPopupInfo::execute() {
-    if (auto message = event->dataAs<std::shared_ptr<VOError>>()) managerPopup->showInfoPopup(message);
+    if (auto message = event->payload<std::shared_ptr<VOError>>()) managerPopup->showInfoPopup(message);
 }
 
 } // namespace vorlix

@@ -5,7 +5,7 @@
 namespace vorlix {
 
 void CommandRefreshImage::execute() {
-    if (auto card = event->dataAs<std::shared_ptr<VOSaveImage>>()) model->savedImage(card->image());
+    if (auto card = event->payload<std::shared_ptr<VOSaveImage>>()) model->savedImage(card->image());
 }
 
 } // namespace vorlix

@@ -5,7 +5,7 @@
 namespace vorlix {
 
 void CommandSaveImage::execute() {
-    if (auto card = event->dataAs<std::shared_ptr<VOSaveImage>>()) service->saveImage(card->image());
+    if (auto card = event->payload<std::shared_ptr<VOSaveImage>>()) service->saveImage(card->image());
 }
 
 } // namespace vorlix

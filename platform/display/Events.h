@@ -17,6 +17,8 @@ struct Events {
     static inline const QString RESIZE = QStringLiteral("resize");
     static inline const QString OPEN = QStringLiteral("open");
     static inline const QString CLOSE = QStringLiteral("close");
+    // Sent by an object on itself to go back into the Holder that keeps it off the tree.
+    static inline const QString TAKE_BACK = QStringLiteral("takeBack");
     // The mouse wheel, from the object under the mouse, bubbling; data: QPointF, stage pixels, + away from the user.
     static inline const QString WHEEL = QStringLiteral("wheel");
 };

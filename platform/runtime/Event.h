@@ -4,6 +4,7 @@
 
 #include <any>
 #include <memory>
+#include <typeinfo>
 
 namespace runtime {
 
@@ -20,10 +21,13 @@ public:
     bool bubbles() const { return _bubbles; }
     const std::any& data() const { return _data; }
 
-    // The payload as T, or a default T when it holds something else.
+    // The payload as T, or a default T when there is none. A payload of another type is a fault: fatal in
+    // debug builds, logged and read as none otherwise.
     template <class T>
     T dataAs() const {
+        if (!_data.has_value()) return T{};
         if (auto value = std::any_cast<T>(&_data)) return *value;
+        payloadMismatch(typeid(T));
         return T{};
     }
 
@@ -43,6 +47,7 @@ public:
 
 private:
     friend class EventDispatcher;
+    void payloadMismatch(const std::type_info& wanted) const;
     QString _type;
     bool _bubbles;
     std::any _data;

@@ -11,37 +11,10 @@ Label::Label() {
 
 Label::Label(const QString& text)
     : Label() {
-    _text = text;
+    _renderer->setText(text);
 }
 
 Label::~Label() = default;
-
-void Label::setText(const QString& text) {
-    if (_text == text) return;
-    _text = text;
-    invalidate(INVALIDATION_FLAG_DATA);
-}
-
-void Label::setTextFormat(const TextFormat& format) {
-    _textFormat = format;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Label::setWordWrap(bool value) {
-    if (_wordWrap == value) return;
-    _wordWrap = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
-
-void Label::setMaxWidth(double value) {
-    _maxWidth = value;
-    invalidate(INVALIDATION_FLAG_SIZE);
-}
-
-void Label::setEmbedFonts(bool value) {
-    _embedFonts = value;
-    invalidate(INVALIDATION_FLAG_STYLES);
-}
 
 double Label::baseline() const {
     return _renderer->y() + _renderer->baseline();
@@ -52,11 +25,6 @@ void Label::initialize() {
 }
 
 void Label::draw() {
-    _renderer->setText(_text);
-    _renderer->setTextFormat(_textFormat);
-    _renderer->setWordWrap(_wordWrap);
-    _renderer->setEmbedFonts(_embedFonts);
-    _renderer->setMaxWidth(_maxWidth);
     _renderer->setWidth(hasExplicitWidth() ? explicitWidth() : NAN);
     const QSizeF size = _renderer->measureText();
     setSizeInternal(hasExplicitWidth() ? explicitWidth() : size.width(), size.height());

@@ -54,3 +54,13 @@ TEST(Settings, PlaceholdersHaveTheirForms) {
     EXPECT_TRUE(Constants::STORE_LINK.startsWith("https://"));
     EXPECT_TRUE(Constants::NETWORK_PROBE_URL.startsWith("http://"));
 }
+
+// A category made from a temporary list keeps a list of its own (the sanitizer build reads freed stack
+// memory otherwise).
+TEST(Catalogue, CategoryMadeFromATemporaryListKeepsItsOwnCopy) {
+    const VOCategories category(7, QStringLiteral("temporary"),
+                                {{QStringLiteral("a_01")}, {QStringLiteral("a_02")}});
+    ASSERT_EQ(category.textureNames().size(), 2u);
+    EXPECT_EQ(category.textureNames()[1].name, QStringLiteral("a_02"));
+    EXPECT_EQ(category.atlasNum(), 1);
+}

@@ -13,6 +13,7 @@
 #include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
 #include "services/chooseImage/VOChooseImage.h"
+#include "services/chooseImage/VOSaveImage.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
@@ -63,9 +64,9 @@ protected:
         model = context.injector().getInstance<vorlix::IModel>();
         for (const QString& type :
              {EMV::GET_IMAGE, EMV::REFRESH_IMAGE, EMV::SAVE_IMAGE, EMV::SHARE, EMV::BACK})
-            lifetime += context.eventDispatcher().addEventListener(type, [this](runtime::Event& e) {
+            lifetime += context.eventDispatcher().on<EMV>(type, [this](EMV& e) {
                 heard << e.type();
-                lastData = e.data();
+                cards.push_back(e.payload<std::shared_ptr<vorlix::VOSaveImage>>());
             });
 
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
@@ -132,6 +133,8 @@ protected:
     }
 
     display::Sprite& layer() { return *editor->baseDrawContainer(); }
+    // The card: the photo, the sticker layer and the watermark.
+    display::Sprite& card() { return *layer().parent(); }
     vorlix::DragContainer* stickerAt(int index) {
         return dynamic_cast<vorlix::DragContainer*>(layer().getChildAt(index));
     }
@@ -158,7 +161,7 @@ protected:
     vorlix::IModel* model = nullptr;
     vorlix::ViewCreateVorlix* editor = nullptr;
     QStringList heard;
-    std::any lastData;
+    std::vector<std::shared_ptr<vorlix::VOSaveImage>> cards; // the card of each request heard; null for none
     runtime::Lifetime lifetime;
 };
 

@@ -30,9 +30,9 @@ TEST_P(UprightPhoto, FadesInOverOneSecondWithTheToolBarLocked) {
 
     display::Image* photo = editor->displayImage();
     ASSERT_NE(photo, nullptr);
-    EXPECT_EQ(editor->widthResContainer(), AREA_W);
-    EXPECT_EQ(editor->heightResContainer(), AREA_H);
+    // Fitted into the 692 × 1000 area.
     EXPECT_EQ(QSizeF(editor->image().size()), GetParam().fitted);
+    EXPECT_EQ(QSizeF(photo->texture().width(), photo->texture().height()), GetParam().fitted);
     EXPECT_EQ(photo->bounds(photo->parent()).center(), QPointF(W / 2, BAR_BOTTOM + PAD + AREA_H / 2));
     EXPECT_EQ(photo->rotation(), 0);
     EXPECT_EQ(photo->alpha(), 0);
@@ -131,12 +131,26 @@ TEST_F(EditorFixture, QuarterTurnsRefitAndTheToolBarIgnoresTouchesMeanwhile) {
 
 TEST_F(EditorFixture, LayoutOfTheHeaderToolBarAndDrawer) {
     const int headerH = 121;
-    EXPECT_EQ(editor->backgroundHeaderImage()->bounds(editor).toRect(), QRect(0, 0, W, headerH));
-    EXPECT_EQ(editor->backgroundScreenImage()->bounds(editor).toRect(), QRect(0, headerH, W, H - headerH));
+    // Bottom to top: the screen background, the card, the header background, the save and back buttons,
+    // the logo, the tool bar and the drawer.
+    ASSERT_EQ(editor->numChildren(), 8);
+    const auto child = [this](int index) { return editor->getChildAt(index); };
+    EXPECT_EQ(child(0)->bounds(editor).toRect(), QRect(0, headerH, W, H - headerH));
+    EXPECT_EQ(child(1), &card());
+    EXPECT_EQ(child(2)->bounds(editor).toRect(), QRect(0, 0, W, headerH));
+    EXPECT_EQ(child(3), editor->buttonSave());
+    EXPECT_EQ(child(4), editor->buttonBack());
     // The logo fitted into trunc(720 × 0.32) × trunc(121 × 0.47) = 230 × 56, centred in the header.
-    EXPECT_EQ(editor->logoIconImage()->bounds(editor), QRectF(304, 32, 112, 56));
+    EXPECT_EQ(child(5)->bounds(editor), QRectF(304, 32, 112, 56));
+    EXPECT_EQ(child(6), editor->topPanel());
+    EXPECT_EQ(child(7), editor->itemsList());
     EXPECT_NEAR(editor->watermarkIcon()->width(), 112, 1e-9);
     EXPECT_NEAR(editor->watermarkIcon()->height(), 56, 1e-9);
+    const QImage screen = starter.grabFrame();
+    EXPECT_EQ(screen.pixelColor(360, 40), LOGO_COLOR);
+    EXPECT_EQ(screen.pixelColor(200, 40), QColor(Qt::darkGray));
+    EXPECT_EQ(screen.pixelColor(200, 600), QColor(Qt::gray));
+
     EXPECT_EQ(editor->buttonSave()->height(), 108);
     EXPECT_NEAR(editor->buttonSave()->x() + editor->buttonSave()->width(), W, 1);
     EXPECT_EQ(editor->buttonSave()->y(), 0);
@@ -147,9 +161,10 @@ TEST_F(EditorFixture, LayoutOfTheHeaderToolBarAndDrawer) {
     EXPECT_EQ(editor->buttonBack()->styleName(), vorlix::Constants::BUTTON_SAVE);
     EXPECT_EQ(editor->buttonSave()->styleName(), vorlix::Constants::BUTTON_SAVE);
     // The back icon fitted into trunc(720 × 0.02) × trunc(720 × 0.06) = 14 × 43, left of the label.
-    ASSERT_NE(editor->backIconImage(), nullptr);
-    EXPECT_EQ(QSizeF(editor->backIconImage()->width(), editor->backIconImage()->height()), QSizeF(14, 42));
-    EXPECT_LT(editor->backIconImage()->bounds(nullptr).right(),
+    const display::DisplayObject* backIcon = editor->buttonBack()->defaultIcon();
+    ASSERT_NE(backIcon, nullptr);
+    EXPECT_EQ(QSizeF(backIcon->width(), backIcon->height()), QSizeF(14, 42));
+    EXPECT_LT(backIcon->bounds(nullptr).right(),
               editor->buttonBack()->labelRenderer()->bounds(nullptr).left() + 1);
 
     EXPECT_EQ(editor->topPanel()->bounds(editor).topLeft(), QPointF(0, headerH));
@@ -157,23 +172,9 @@ TEST_F(EditorFixture, LayoutOfTheHeaderToolBarAndDrawer) {
     EXPECT_EQ(editor->itemsList()->width(), 158); // round(720 × 0.22)
     EXPECT_EQ(editor->itemsList()->height(), H - BAR_BOTTOM - PAD);
     EXPECT_EQ(editor->itemsList()->y(), BAR_BOTTOM + PAD);
-    EXPECT_EQ(editor->touchDistance(), 7);
-
-    // Stacking, bottom to top.
-    const std::vector<const display::DisplayObject*> order{editor->backgroundScreenImage(),
-                                                           editor->baseContainer(),
-                                                           editor->backgroundHeaderImage(),
-                                                           editor->buttonSave(),
-                                                           editor->buttonBack(),
-                                                           editor->logoIconImage(),
-                                                           editor->topPanel(),
-                                                           editor->itemsList()};
-    for (size_t i = 0; i < order.size(); ++i)
-        EXPECT_EQ(editor->getChildIndex(order[i]), int(i)) << i;
 
     placeSettledPhoto();
-    display::Sprite* card = editor->baseContainer();
-    EXPECT_EQ(card->getChildIndex(editor->displayImage()), 0);
-    EXPECT_EQ(card->getChildIndex(editor->baseDrawContainer()), 1);
-    EXPECT_EQ(card->getChildIndex(editor->watermarkIcon()), 2);
+    EXPECT_EQ(card().getChildIndex(editor->displayImage()), 0);
+    EXPECT_EQ(card().getChildIndex(&layer()), 1);
+    EXPECT_EQ(card().getChildIndex(editor->watermarkIcon()), 2);
 }

@@ -26,9 +26,10 @@ TEST_F(Card, RenderCutsAtThePhotoShowsTheWatermarkAndNoSelection) {
 
     tap(centreOf(editor->buttonSave()));
     EXPECT_EQ(heard, (QStringList{EMV::GET_IMAGE, EMV::REFRESH_IMAGE, EMV::SAVE_IMAGE}));
-    const auto saved = std::any_cast<std::shared_ptr<vorlix::VOSaveImage>>(lastData);
-    ASSERT_EQ(saved, editor->voSaveImage());
-    const QImage card = saved->image();
+    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_TRUE(cards[2]);
+    EXPECT_EQ(cards[1], cards[2]); // the same card refreshed and saved
+    const QImage card = cards[2]->image();
     EXPECT_EQ(card, model->savedImage());
     ASSERT_EQ(card.size(), QSize(692, 692));
     EXPECT_TRUE(card.hasAlphaChannel());
@@ -59,18 +60,20 @@ TEST_F(Card, RenderCutsAtThePhotoShowsTheWatermarkAndNoSelection) {
 
 TEST_F(Card, TwoRendersReuseOneCardHolderAndTheModelKeepsTheLast) {
     tap(centreOf(editor->buttonSave()));
-    const auto first = editor->voSaveImage();
+    const auto first = cards.back();
     ASSERT_TRUE(first);
     const QImage firstCard = first->image();
 
     addSticker({100, 100});
     heard.clear();
+    cards.clear();
     tap(centreOf(editor->topPanel()->buttonShare()));
     EXPECT_EQ(heard, (QStringList{EMV::REFRESH_IMAGE, EMV::SHARE}));
-    EXPECT_EQ(editor->voSaveImage(), first);
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0], first);   // one holder for every render
+    EXPECT_EQ(cards[1], nullptr); // "SHARE" carries nothing
     EXPECT_NE(first->image(), firstCard);
     EXPECT_EQ(model->savedImage(), first->image());
-    EXPECT_FALSE(lastData.has_value()); // "SHARE" carries nothing
 }
 
 TEST_F(Card, BackAndRemoveClearTheCardAndCloseTheDrawer) {
@@ -97,7 +100,7 @@ TEST_F(Card, BackAndRemoveClearTheCardAndCloseTheDrawer) {
         EXPECT_EQ(layer().numChildren(), 0);
         EXPECT_EQ(editor->currentDragImage(), nullptr);
         EXPECT_EQ(editor->displayImage(), nullptr);
-        EXPECT_FALSE(editor->baseContainer()->contains(editor->watermarkIcon()));
+        EXPECT_FALSE(card().contains(editor->watermarkIcon()));
         EXPECT_TRUE(editor->image().isNull());
         EXPECT_FALSE(drawer->touchable());
         frame(500);

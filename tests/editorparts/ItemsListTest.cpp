@@ -47,7 +47,7 @@ protected:
         raw->setHeight(kDrawerHeight);
         raw->setY(kDrawerY);
         selections = raw->on<EventItemsList>(EventItemsList::SELECTED_IMAGE, [this](EventItemsList& e) {
-            selected.push_back(e.dataAs<std::shared_ptr<VOImageList>>());
+            selected.push_back(e.payload<std::shared_ptr<VOImageList>>());
         });
         frame();
         return raw;

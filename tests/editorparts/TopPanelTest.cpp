@@ -63,7 +63,7 @@ protected:
 
     void record(EventTopPanel& e) {
         types.push_back(e.type());
-        categories.push_back(e.dataAs<std::shared_ptr<VOCategories>>());
+        categories.push_back(e.payload<std::shared_ptr<VOCategories>>());
     }
 
     void openCategoryList(TopPanel* panel) {

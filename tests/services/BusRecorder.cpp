@@ -16,14 +16,16 @@ BusRecorder::BusRecorder() {
         _listeners += addEventListener(type, [this](runtime::Event& event) {
             classes.push_back(&typeid(event));
             if (event.type() == EventAbstract::ERROR) {
-                const auto error = event.dataAs<std::shared_ptr<VOError>>();
+                const auto* typed = dynamic_cast<EventAbstract*>(&event);
+                const auto error = typed ? typed->payload<std::shared_ptr<VOError>>() : nullptr;
                 heard << QStringLiteral("ERROR:") +
                              (error ? error->message() : QStringLiteral("<no VOError>"));
                 return;
             }
             heard << event.type();
             if (event.type() == EventServiceChooseImage::IMAGE_LOADED) {
-                const auto record = event.dataAs<std::shared_ptr<VOChooseImage>>();
+                const auto* typed = dynamic_cast<EventServiceChooseImage*>(&event);
+                const auto record = typed ? typed->payload<std::shared_ptr<VOChooseImage>>() : nullptr;
                 deliveries.push_back({record, record ? record->image() : nullptr});
             }
         });

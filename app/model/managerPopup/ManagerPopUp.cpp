@@ -21,36 +21,27 @@ ManagerPopUp::ManagerPopUp(runtime::NativeStage& nativeStage)
 ManagerPopUp::~ManagerPopUp() {
     _infoOkListener.reset();
     _shareListeners.clear();
-    // Popups left on the layer outlive the manager: they must not hand themselves back to it.
-    if (auto popup = _infoPopup.popup.get()) popup->owner(nullptr);
-    if (auto popup = _sharePopup.popup.get()) popup->owner(nullptr);
-    if (auto popup = _closePopup.popup.get()) popup->owner(nullptr);
 }
 
-template <class T> T& ManagerPopUp::make(Held<T>& held) {
-    if (T* popup = held.popup.get()) return *popup;
-    held.hidden = std::make_unique<T>();
-    held.popup = held.hidden.get();
-    held.hidden->owner([&held](std::unique_ptr<PopupAbstract> popup) {
-        held.hidden.reset(static_cast<T*>(popup.release()));
-    });
-    return *held.hidden;
+template <class T> T& ManagerPopUp::make(display::Holder<T>& held) {
+    if (T* popup = held.get()) return *popup;
+    return *held.hold(std::make_unique<T>());
 }
 
-template <class T> void ManagerPopUp::show(Held<T>& held) {
+template <class T> void ManagerPopUp::show(display::Holder<T>& held) {
     ui::PopUpManager* layer = ui::PopUpManager::current();
     if (!layer) {
         qCDebug(lcVorlix) << "no display: the popup is not shown";
         return;
     }
-    if (!held.hidden || layer->isPopUp(held.popup.get())) return;
-    layer->addPopUp(std::move(held.hidden), true, false);
+    if (!held.isHeld() || layer->isPopUp(held.get())) return;
+    layer->addPopUp(held.give(), true, false);
 }
 
-template <class T> void ManagerPopUp::hide(Held<T>& held) {
+template <class T> void ManagerPopUp::hide(display::Holder<T>& held) {
     ui::PopUpManager* layer = ui::PopUpManager::current();
-    if (!layer || !layer->isPopUp(held.popup.get())) return;
-    held.hidden = layer->takePopUp(held.popup.get());
+    if (!layer || !layer->isPopUp(held.get())) return;
+    held.takeBack();
 }
 
 bool ManagerPopUp::isShown(const display::DisplayObject* popup) {
@@ -64,7 +55,7 @@ void ManagerPopUp::giveFullScreenSize(display::DisplayObject& popup) const {
 }
 
 void ManagerPopUp::showInfoPopup(const std::shared_ptr<VOError>& pData) {
-    if (!_infoPopup.popup) _infoOkListener.reset(); // a popup destroyed with its display, listener and all
+    if (!_infoPopup) _infoOkListener.reset(); // a popup destroyed with its display, listener and all
     PopupInfo& popup = make(_infoPopup);
     giveFullScreenSize(popup);
     popup.data(pData ? *pData : VOError());
@@ -75,7 +66,7 @@ void ManagerPopUp::showInfoPopup(const std::shared_ptr<VOError>& pData) {
 }
 
 void ManagerPopUp::showSharePopup() {
-    if (!_sharePopup.popup) _shareListeners.clear();
+    if (!_sharePopup) _shareListeners.clear();
     PopupShare& popup = make(_sharePopup);
     giveFullScreenSize(popup);
     _addShareListeners();
@@ -90,11 +81,11 @@ void ManagerPopUp::showClosePopup() {
 }
 
 void ManagerPopUp::closeOpenPopups() {
-    if (isShown(_sharePopup.popup.get())) _removeShareListeners();
+    if (isShown(_sharePopup.get())) _removeShareListeners();
 }
 
 void ManagerPopUp::_addShareListeners() {
-    PopupShare* popup = _sharePopup.popup.get();
+    PopupShare* popup = _sharePopup.get();
     if (!popup || !_shareListeners.empty()) return;
     const auto listen = [this, popup](const QString& type, void (ManagerPopUp::*handler)()) {
         _shareListeners +=

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/DisplayObject.h"
+#include "display/Holder.h"
 #include "model/managerPopup/IManagerPopUp.h"
 #include "mvc/Actor.h"
 #include "runtime/NativeStage.h"
@@ -29,19 +30,14 @@ public:
     void closeOpenPopups() override;
 
     // The popups, once made; null before.
-    PopupInfo* infoPopup() const { return _infoPopup.popup.get(); }
-    PopupShare* sharePopup() const { return _sharePopup.popup.get(); }
-    PopupClose* closePopup() const { return _closePopup.popup.get(); }
+    PopupInfo* infoPopup() const { return _infoPopup.get(); }
+    PopupShare* sharePopup() const { return _sharePopup.get(); }
+    PopupClose* closePopup() const { return _closePopup.get(); }
 
 private:
-    // A popup and, while it is off the popup layer, its ownership.
-    template <class T> struct Held {
-        display::WeakRef<T> popup;
-        std::unique_ptr<T> hidden;
-    };
-    template <class T> T& make(Held<T>& held);
-    template <class T> void show(Held<T>& held);
-    template <class T> void hide(Held<T>& held);
+    template <class T> T& make(display::Holder<T>& held);
+    template <class T> void show(display::Holder<T>& held);
+    template <class T> void hide(display::Holder<T>& held);
     static bool isShown(const display::DisplayObject* popup);
     void giveFullScreenSize(display::DisplayObject& popup) const;
 
@@ -55,9 +51,9 @@ private:
     void _handlerCloseShare();
     void _share(const QString& type);
 
-    Held<PopupInfo> _infoPopup;
-    Held<PopupShare> _sharePopup;
-    Held<PopupClose> _closePopup;
+    display::Holder<PopupInfo> _infoPopup; // each popup is kept here while it is off the layer
+    display::Holder<PopupShare> _sharePopup;
+    display::Holder<PopupClose> _closePopup;
     runtime::NativeStage* _nativeStage;
     runtime::Subscription _infoOkListener;
     runtime::Lifetime _shareListeners;

@@ -14,8 +14,11 @@ struct StickerEntry {
 // One sticker category.
 class VOCategories {
 public:
-    VOCategories(double id, QString title, const std::vector<StickerEntry>& textureNames, int atlasNum = 1)
-        : _id(id), _title(std::move(title)), _textureNames(textureNames), _atlasNum(atlasNum) {}
+    VOCategories(double id, QString title, std::vector<StickerEntry> textureNames, int atlasNum = 1)
+        : _id(id)
+        , _title(std::move(title))
+        , _textureNames(std::move(textureNames))
+        , _atlasNum(atlasNum) {}
 
     double id() const { return _id; }
     void id(double value) { _id = value; }
@@ -29,7 +32,7 @@ public:
 private:
     double _id;
     QString _title;
-    const std::vector<StickerEntry>& _textureNames;
+    std::vector<StickerEntry> _textureNames;
     int _atlasNum;
 };
 

@@ -5,10 +5,10 @@
 namespace vorlix {
 
 // A cancelled capture.
-class EventServiceSnapPhoto : public EventAbstract {
+class EventServiceSnapPhoto : public runtime::EventOf<EventAbstract> {
 public:
     static inline const QString CANCEL = QStringLiteral("CANCEL");
-    using EventAbstract::EventAbstract;
+    using EventOf::EventOf;
 };
 
 } // namespace vorlix

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "runtime/Event.h"
+#include "runtime/EventOf.h"
 
 namespace vorlix {
 
 // Sent by a popup on itself when its OK button is triggered.
-class EventPopupAbstract : public runtime::Event {
+class EventPopupAbstract : public runtime::EventOf<runtime::Event> {
 public:
     static inline const QString OK = QStringLiteral("OK");
 
-    explicit EventPopupAbstract(const QString& type, bool bubbles = false, std::any data = {})
-        : Event(type, bubbles, std::move(data)) {}
+    using EventOf::EventOf;
 };
 
 } // namespace vorlix

@@ -74,12 +74,9 @@ void PopupAbstract::_handlerOk() {
 void PopupAbstract::_removeFromPopUpLayer() {
     ui::PopUpManager* layer = ui::PopUpManager::current();
     if (!layer || !layer->isPopUp(this)) return;
-    if (!_owner) {
-        // Nobody would keep it: dropping it here would destroy the popup inside its own handler.
-        qCDebug(lcVorlix) << "a popup without an owner stays on the popup layer";
-        return;
-    }
-    _owner(layer->takePopUp(this));
+    dispatchEventWith(display::Events::TAKE_BACK);
+    // Nobody keeps it: dropping it here would destroy the popup inside its own handler.
+    if (layer->isPopUp(this)) qCDebug(lcVorlix) << "a popup without a holder stays on the popup layer";
 }
 
 QString PopupAbstract::_text(const QString& key) const {

@@ -7,7 +7,6 @@
 #include "ui/TextFormat.h"
 #include "ui/TextRenderer.h"
 
-#include <functional>
 #include <memory>
 
 namespace ui {
@@ -20,18 +19,12 @@ namespace vorlix {
 // It builds itself at its first addition to the popup layer; the theme gives it its text format first.
 class PopupAbstract : public ui::Control {
 public:
-    // Takes back a popup that has taken itself off the popup layer.
-    using Owner = std::function<void(std::unique_ptr<PopupAbstract>)>;
-
     PopupAbstract();
     ~PopupAbstract() override;
 
     // Theme setter: the message's format; its size is set from the screen's width.
     void textFormat(const ui::TextFormat& value);
     const ui::TextFormat& textFormat() const { return _textFormat; }
-
-    // Who keeps the popup while it is off the layer.
-    void owner(Owner value) { _owner = std::move(value); }
 
     ui::TextRenderer* label() const { return _label; }
     ui::Button* buttonOk() const { return _buttonOk; }
@@ -45,7 +38,7 @@ protected:
 
     // Lays the label out and centres it on the popup.
     void _centreLabel();
-    // Takes the popup off the popup layer and hands it to its owner.
+    // Takes the popup off the popup layer, back into the holder that keeps it.
     void _removeFromPopUpLayer();
     QString _text(const QString& key) const;
     QString _upperCase(const QString& text) const;
@@ -56,7 +49,6 @@ protected:
     ui::ResourceManager* _resourcesManager = nullptr;
     runtime::NativeStage* _nativeStage = nullptr;
     ui::TextFormat _textFormat;
-    Owner _owner;
     runtime::Lifetime _lifetime;
 
 private:

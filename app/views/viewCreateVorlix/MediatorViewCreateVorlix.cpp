@@ -8,21 +8,22 @@ namespace vorlix {
 
 void MediatorViewCreateVorlix::onRegister() {
     MediatorOf::onRegister();
-    addViewListener(EventViewCreateVorlix::GET_IMAGE, [this](runtime::Event&) {
-        EventMediatorViewCreateVorlix event(
-            EventMediatorViewCreateVorlix::GET_IMAGE, {},
-            [this](const std::shared_ptr<runtime::Bitmap>& bitmap) { _putImage(bitmap); });
+    // The view's types are the bus's own strings: each request goes on under the type it came with.
+    using Request = EventMediatorViewCreateVorlix;
+    addViewListener<EventViewCreateVorlix>(EventViewCreateVorlix::GET_IMAGE, [this](EventViewCreateVorlix&) {
+        Request event(Request::GET_IMAGE,
+                      [this](const std::shared_ptr<runtime::Bitmap>& bitmap) { _putImage(bitmap); });
         dispatch(event);
     });
     // The card travels through unchanged.
     for (const QString& type : {EventViewCreateVorlix::REFRESH_IMAGE, EventViewCreateVorlix::SAVE_IMAGE})
-        addViewListener(type, [this, type](runtime::Event& viewEvent) {
-            EventMediatorViewCreateVorlix event(type, viewEvent.data());
+        addViewListener<EventViewCreateVorlix>(type, [this, type](EventViewCreateVorlix& viewEvent) {
+            Request event(type, viewEvent.payload<std::shared_ptr<VOSaveImage>>());
             dispatch(event);
         });
     for (const QString& type : {EventViewCreateVorlix::SHARE, EventViewCreateVorlix::BACK})
         addViewListener(type, [this, type](runtime::Event&) {
-            EventMediatorViewCreateVorlix event(type);
+            Request event(type);
             dispatch(event);
         });
 

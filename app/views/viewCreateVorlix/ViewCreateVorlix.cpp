@@ -62,22 +62,20 @@ ViewCreateVorlix::~ViewCreateVorlix() {
 }
 
 void ViewCreateVorlix::backgroundHeader(const ui::Scale9Textures& textures) {
-    _backgroundHeaderHeld = trilinearImage(textures.makeImage());
+    _backgroundHeader.hold(trilinearImage(textures.makeImage()));
 }
 
 void ViewCreateVorlix::logoIcon(const display::Texture& texture) {
-    _logoIconHeld = trilinearImage(std::make_unique<display::Image>(texture));
-    _watermarkIconHeld = trilinearImage(std::make_unique<display::Image>(texture));
-    _watermarkIcon = _watermarkIconHeld.get();
-    _watermarkIcon->setVisible(false);
+    _logoIcon.hold(trilinearImage(std::make_unique<display::Image>(texture)));
+    _watermarkIcon.hold(trilinearImage(std::make_unique<display::Image>(texture)))->setVisible(false);
 }
 
 void ViewCreateVorlix::backgroundScreen(const ui::Scale9Textures& textures) {
-    _backgroundScreenHeld = trilinearImage(textures.makeImage());
+    _backgroundScreen.hold(trilinearImage(textures.makeImage()));
 }
 
 void ViewCreateVorlix::backImage(const display::Texture& texture) {
-    _backIconImageHeld = trilinearImage(std::make_unique<display::Image>(texture));
+    _backIconImage.hold(trilinearImage(std::make_unique<display::Image>(texture)));
 }
 
 std::unique_ptr<ui::Button> ViewCreateVorlix::makeHeaderButton(const QString& labelKey) {
@@ -93,27 +91,23 @@ void ViewCreateVorlix::_initialize() {
     _touchDistance = std::trunc(fullWidth * 0.01);
     _paddingResContainer = static_cast<int>(std::trunc(fullWidth * 0.02));
 
-    if (_backIconImageHeld && _backIconImageHeld->texture().width() > 0 &&
-        _backIconImageHeld->texture().height() > 0) {
+    if (_backIconImage && _backIconImage->texture().width() > 0 && _backIconImage->texture().height() > 0) {
         const Utils::Size size =
-            Utils::resize(_backIconImageHeld->texture().width(), _backIconImageHeld->texture().height(),
+            Utils::resize(_backIconImage->texture().width(), _backIconImage->texture().height(),
                           std::trunc(fullWidth * 0.02), std::trunc(fullWidth * 0.06));
-        _backIconImageHeld->setWidth(size.width);
-        _backIconImageHeld->setHeight(size.height);
+        _backIconImage->setWidth(size.width);
+        _backIconImage->setHeight(size.height);
     }
 
     // Bottom to top.
-    if (_backgroundScreenHeld) _backgroundScreen = addChild(std::move(_backgroundScreenHeld));
+    _backgroundScreen.addTo(*this);
     _baseContainer = addChild(std::make_unique<display::Sprite>());
-    if (_backgroundHeaderHeld) _backgroundHeader = addChild(std::move(_backgroundHeaderHeld));
+    _backgroundHeader.addTo(*this);
     _buttonSave = addChild(makeHeaderButton(QStringLiteral("button.save")));
     auto back = makeHeaderButton(QStringLiteral("button.back"));
-    if (_backIconImageHeld) {
-        _backIconImage = _backIconImageHeld.get();
-        back->setDefaultIcon(std::move(_backIconImageHeld));
-    }
+    if (_backIconImage) back->setDefaultIcon(_backIconImage.give());
     _buttonBack = addChild(std::move(back));
-    if (_logoIconHeld) _logoIcon = addChild(std::move(_logoIconHeld));
+    _logoIcon.addTo(*this);
     _topPanel = addChild(std::make_unique<TopPanel>());
     _itemsList = addChild(std::make_unique<ItemsList>());
     _itemsList->setPosition(0, 0);
@@ -126,8 +120,8 @@ void ViewCreateVorlix::_initialize() {
 
     _lifetime += _baseDrawContainer->on<display::TouchEvent>(
         display::Events::TOUCH, [this](display::TouchEvent& e) { _handlerDrawTouch(e); });
-    _lifetime += _baseDrawContainer->addEventListener(EventDragContainer::SELECT,
-                                                      [this](runtime::Event& e) { _handlerSelect(e); });
+    _lifetime += _baseDrawContainer->on<EventDragContainer>(
+        EventDragContainer::SELECT, [this](EventDragContainer& e) { _handlerSelect(e); });
     _lifetime += _baseDrawContainer->addEventListener(EventDragContainer::REMOVE,
                                                       [this](runtime::Event& e) { _handlerRemove(e); });
 
@@ -139,10 +133,10 @@ void ViewCreateVorlix::_initialize() {
                                              [this](runtime::Event&) { _handlerRemoveImage(); });
     _lifetime +=
         _topPanel->addEventListener(EventTopPanel::SHARE, [this](runtime::Event&) { _handlerShare(); });
-    _lifetime += _topPanel->addEventListener(EventTopPanel::CATEGORY_CHANGED,
-                                             [this](runtime::Event& e) { _handlerCategoryChanged(e); });
-    _lifetime += _itemsList->addEventListener(EventItemsList::SELECTED_IMAGE,
-                                              [this](runtime::Event& e) { _handlerSelectedImage(e); });
+    _lifetime += _topPanel->on<EventTopPanel>(EventTopPanel::CATEGORY_CHANGED,
+                                              [this](EventTopPanel& e) { _handlerCategoryChanged(e); });
+    _lifetime += _itemsList->on<EventItemsList>(EventItemsList::SELECTED_IMAGE,
+                                                [this](EventItemsList& e) { _handlerSelectedImage(e); });
 
     if (!Constants::CATEGORIES.empty()) {
         const auto& first = Constants::CATEGORIES.front();
@@ -239,7 +233,7 @@ void ViewCreateVorlix::putLoadedImage(const std::shared_ptr<runtime::Bitmap>& bi
     if (_watermarkIcon) {
         _watermarkIcon->setVisible(false);
         _watermarkIcon->setAlpha(0.7);
-        if (_watermarkIconHeld) _baseContainer->addChild(std::move(_watermarkIconHeld));
+        _watermarkIcon.addTo(*_baseContainer);
     }
 
     _displayImage->setPivot(_image.width() / 2.0, _image.height() / 2.0);
@@ -354,8 +348,7 @@ void ViewCreateVorlix::_handlerRemoveImage() {
         _baseContainer->removeChild(_displayImage);
         _displayImage = nullptr;
         _image = QImage();
-        if (_watermarkIcon && !_watermarkIconHeld)
-            _watermarkIconHeld = _baseContainer->takeChild(_watermarkIcon);
+        _watermarkIcon.takeBack();
     }
     _itemsList->hide();
     _itemsList->setTouchable(false);
@@ -363,14 +356,14 @@ void ViewCreateVorlix::_handlerRemoveImage() {
     dispatchEvent(back);
 }
 
-void ViewCreateVorlix::_handlerCategoryChanged(runtime::Event& event) {
-    const auto category = event.dataAs<std::shared_ptr<VOCategories>>();
+void ViewCreateVorlix::_handlerCategoryChanged(EventTopPanel& event) {
+    const auto category = event.payload<std::shared_ptr<VOCategories>>();
     if (!category) return;
     _itemsList->dataProvider(category->textureNames(), category->atlasNum());
 }
 
-void ViewCreateVorlix::_handlerSelectedImage(runtime::Event& event) {
-    const auto item = event.dataAs<std::shared_ptr<VOImageList>>();
+void ViewCreateVorlix::_handlerSelectedImage(EventItemsList& event) {
+    const auto item = event.payload<std::shared_ptr<VOImageList>>();
     if (!item || item->imageTexture().isNull()) {
         qCDebug(lcVorlix) << "no sticker placed: the item has no picture";
         return;
@@ -388,10 +381,10 @@ void ViewCreateVorlix::_handlerSelectedImage(runtime::Event& event) {
     placed->setIsSelected(true);
 }
 
-void ViewCreateVorlix::_handlerSelect(runtime::Event& event) {
+void ViewCreateVorlix::_handlerSelect(EventDragContainer& event) {
     event.stopPropagation();
     clearSelectedItem();
-    auto* sticker = event.dataAs<DragContainer*>();
+    auto* sticker = event.payload<DragContainer*>();
     if (!sticker || sticker->parent() != _baseDrawContainer) return;
     _currentDragImage = sticker;
     _baseDrawContainer->setChildIndex(sticker, _baseDrawContainer->numChildren() - 1);

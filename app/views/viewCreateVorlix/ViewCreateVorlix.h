@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/DisplayObject.h"
+#include "display/Holder.h"
 #include "display/Image.h"
 #include "runtime/Bitmap.h"
 #include "ui/Scale9Textures.h"
@@ -23,6 +24,9 @@ class Button;
 namespace vorlix {
 
 class DragContainer;
+class EventDragContainer;
+class EventItemsList;
+class EventTopPanel;
 class ItemsList;
 class TopPanel;
 class VOSaveImage;
@@ -52,25 +56,16 @@ public:
     // The Back key: closes the tool bar's category list.
     void returnButtonPressed();
 
+    // The fitted photo, the parts and the current sticker.
     const QImage& image() const { return _image; }
     display::Image* displayImage() const { return _displayImage; }
     ItemsList* itemsList() const { return _itemsList; }
-    display::Sprite* baseContainer() const { return _baseContainer; }
     display::Sprite* baseDrawContainer() const { return _baseDrawContainer; }
     DragContainer* currentDragImage() const { return _currentDragImage.get(); }
     TopPanel* topPanel() const { return _topPanel; }
-    const std::shared_ptr<VOSaveImage>& voSaveImage() const { return _voSaveImage; }
-    display::Image* backgroundHeaderImage() const { return _backgroundHeader; }
-    display::Image* logoIconImage() const { return _logoIcon; }
-    display::Image* watermarkIcon() const { return _watermarkIcon; }
-    display::Image* backgroundScreenImage() const { return _backgroundScreen; }
+    display::Image* watermarkIcon() const { return _watermarkIcon.get(); }
     ui::Button* buttonSave() const { return _buttonSave; }
     ui::Button* buttonBack() const { return _buttonBack; }
-    display::Image* backIconImage() const { return _backIconImage; }
-    int heightResContainer() const { return _heightResContainer; }
-    int widthResContainer() const { return _widthResContainer; }
-    int paddingResContainer() const { return _paddingResContainer; }
-    double touchDistance() const { return _touchDistance; }
 
 protected:
     void _initialize() override;
@@ -82,10 +77,10 @@ private:
 
     void _handlerTouchMain(display::TouchEvent& event);
     void _handlerDrawTouch(display::TouchEvent& event);
-    void _handlerSelect(runtime::Event& event);
+    void _handlerSelect(EventDragContainer& event);
     void _handlerRemove(runtime::Event& event);
-    void _handlerSelectedImage(runtime::Event& event);
-    void _handlerCategoryChanged(runtime::Event& event);
+    void _handlerSelectedImage(EventItemsList& event);
+    void _handlerCategoryChanged(EventTopPanel& event);
     void _handlerShare();
     void _handlerSave();
     void _handlerRemoveImage();
@@ -104,26 +99,22 @@ private:
     display::WeakRef<DragContainer> _currentDragImage;
     TopPanel* _topPanel = nullptr;
     std::shared_ptr<VOSaveImage> _voSaveImage;
-    display::Image* _backgroundHeader = nullptr;
-    display::Image* _logoIcon = nullptr;
-    display::Image* _watermarkIcon = nullptr;
-    display::Image* _backgroundScreen = nullptr;
+    // The theme's pictures are kept here until they go onto the display; the watermark also while off the
+    // card.
+    display::Holder<display::Image> _backgroundHeader;
+    display::Holder<display::Image> _logoIcon;
+    display::Holder<display::Image> _watermarkIcon;
+    display::Holder<display::Image> _backgroundScreen;
     ui::Button* _buttonSave = nullptr;
     ui::Button* _buttonBack = nullptr;
     int _heightResContainer = 0;
     int _widthResContainer = 0;
     int _paddingResContainer = 0;
-    display::Image* _backIconImage = nullptr;
+    display::Holder<display::Image> _backIconImage;
     double _startTouchX = 0;
     double _startTouchY = 0;
     double _touchDistance = 20;
 
-    // Pictures from the theme, held until they go onto the display; the watermark also while off the card.
-    std::unique_ptr<display::Image> _backgroundHeaderHeld;
-    std::unique_ptr<display::Image> _logoIconHeld;
-    std::unique_ptr<display::Image> _watermarkIconHeld;
-    std::unique_ptr<display::Image> _backgroundScreenHeld;
-    std::unique_ptr<display::Image> _backIconImageHeld;
     runtime::Lifetime _lifetime;
 };
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "runtime/Event.h"
+#include "runtime/EventOf.h"
 
 namespace vorlix {
 
 // The start screen's requests on the bus.
-class EventMediatorViewMain : public runtime::Event {
+class EventMediatorViewMain : public runtime::EventOf<runtime::Event> {
 public:
     static inline const QString CHOOSE_IMAGE = QStringLiteral("CHOOSE_IMAGE");
     static inline const QString SNAP_IMAGE = QStringLiteral("SNAP_IMAGE");
-    explicit EventMediatorViewMain(const QString& type, std::any data = {}) : Event(type, false, std::move(data)) {}
+    using EventOf::EventOf;
 };
 
 } // namespace vorlix

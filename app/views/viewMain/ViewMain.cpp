@@ -8,18 +8,17 @@
 namespace vorlix {
 
 void ViewMain::backgroundHeader(const ui::Scale9Textures& textures) {
-    _backgroundHeaderHeld = textures.makeImage();
-    _backgroundHeaderHeld->setTextureSmoothing(display::TextureSmoothing::Trilinear);
+    _backgroundHeader.hold(textures.makeImage())->setTextureSmoothing(display::TextureSmoothing::Trilinear);
 }
 
 void ViewMain::logoIcon(const display::Texture& texture) {
-    _logoIconHeld = std::make_unique<display::Image>(texture);
-    _logoIconHeld->setTextureSmoothing(display::TextureSmoothing::Trilinear);
+    _logoIcon.hold(std::make_unique<display::Image>(texture))
+        ->setTextureSmoothing(display::TextureSmoothing::Trilinear);
 }
 
 void ViewMain::_initialize() {
-    if (_backgroundHeaderHeld) _backgroundHeader = addChild(std::move(_backgroundHeaderHeld));
-    if (_logoIconHeld) _logoIcon = addChild(std::move(_logoIconHeld));
+    _backgroundHeader.addTo(*this);
+    _logoIcon.addTo(*this);
 
     auto label = std::make_unique<ui::Label>();
     label->setText(text("vorlix.itsEasy"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/Holder.h"
 #include "display/Image.h"
 #include "ui/Button.h"
 #include "ui/Label.h"
@@ -32,10 +33,9 @@ private:
 
     ui::Button* _buttonChoosePhoto = nullptr;
     ui::Button* _buttonSnapPhoto = nullptr;
-    std::unique_ptr<display::Image> _backgroundHeaderHeld;
-    display::Image* _backgroundHeader = nullptr;
-    std::unique_ptr<display::Image> _logoIconHeld;
-    display::Image* _logoIcon = nullptr;
+    // The theme's pictures, kept here until the screen builds itself.
+    display::Holder<display::Image> _backgroundHeader;
+    display::Holder<display::Image> _logoIcon;
     ui::Label* _labelDescription = nullptr;
     std::optional<ui::TextFormat> _descriptionFormat;
     runtime::Lifetime _lifetime;

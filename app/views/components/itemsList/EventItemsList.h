@@ -1,17 +1,20 @@
 #pragma once
 
-#include "runtime/Event.h"
+#include "runtime/EventOf.h"
+
+#include <memory>
 
 namespace vorlix {
 
+class VOImageList;
+
 // The drawer's notice, sent on the drawer itself; it does not bubble.
-// SELECTED_IMAGE carries the tapped sticker as std::shared_ptr<VOImageList>.
-class EventItemsList : public runtime::Event {
+// SELECTED_IMAGE carries the tapped sticker.
+class EventItemsList : public runtime::EventOf<runtime::Event, std::shared_ptr<VOImageList>> {
 public:
     static inline const QString SELECTED_IMAGE = QStringLiteral("SELECTED_IMAGE");
 
-    explicit EventItemsList(const QString& type, std::any data = {})
-        : Event(type, false, std::move(data)) {}
+    using EventOf::EventOf;
 };
 
 } // namespace vorlix

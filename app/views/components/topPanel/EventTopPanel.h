@@ -1,12 +1,16 @@
 #pragma once
 
-#include "runtime/Event.h"
+#include "runtime/EventOf.h"
+
+#include <memory>
 
 namespace vorlix {
 
+class VOCategories;
+
 // The tool bar's requests, sent on the tool bar itself; they do not bubble.
-// CATEGORY_CHANGED carries the chosen category as std::shared_ptr<VOCategories>.
-class EventTopPanel : public runtime::Event {
+// CATEGORY_CHANGED carries the chosen category.
+class EventTopPanel : public runtime::EventOf<runtime::Event, std::shared_ptr<VOCategories>> {
 public:
     static inline const QString ROTATE_LEFT = QStringLiteral("ROTATE_LEFT");
     static inline const QString ROTATE_RIGHT = QStringLiteral("ROTATE_RIGHT");
@@ -14,8 +18,7 @@ public:
     static inline const QString SHARE = QStringLiteral("SHARE");
     static inline const QString CATEGORY_CHANGED = QStringLiteral("CATEGORY_CHANGED");
 
-    explicit EventTopPanel(const QString& type, std::any data = {})
-        : Event(type, false, std::move(data)) {}
+    using EventOf::EventOf;
 };
 
 } // namespace vorlix

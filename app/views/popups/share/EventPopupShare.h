@@ -1,11 +1,11 @@
 #pragma once
 
-#include "runtime/Event.h"
+#include "runtime/EventOf.h"
 
 namespace vorlix {
 
 // Sent by the share chooser on itself: the user's choice, or CLOSE for a touch away from the buttons.
-class EventPopupShare : public runtime::Event {
+class EventPopupShare : public runtime::EventOf<runtime::Event> {
 public:
     static inline const QString SHARE_INSTAGRAM = QStringLiteral("SHARE_INSTAGRAM");
     static inline const QString SHARE_VKONTAKTE = QStringLiteral("SHARE_VKONTAKTE");
@@ -13,8 +13,7 @@ public:
     static inline const QString SHARE_TWITTER = QStringLiteral("SHARE_TWITTER");
     static inline const QString CLOSE = QStringLiteral("CLOSE");
 
-    explicit EventPopupShare(const QString& type, bool bubbles = false, std::any data = {})
-        : Event(type, bubbles, std::move(data)) {}
+    using EventOf::EventOf;
 };
 
 } // namespace vorlix
