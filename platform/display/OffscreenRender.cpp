@@ -2,8 +2,6 @@
 
 #include <QPainter>
 
-#include <cstring>
-
 namespace display {
 
 QImage drawToImage(const DisplayObject& subtree, const QTransform& rootTransform, QSize size) {
@@ -25,7 +23,7 @@ QImage drawToImage(const DisplayObject& subtree, const QTransform& rootTransform
     if (canvas->isNull()) return {};
     const qsizetype stride = canvas->bytesPerLine();
     uchar* top = canvas->scanLine(area.top());
-    std::memset(top, 0, static_cast<size_t>(stride) * static_cast<size_t>(area.height()));
+    QImage(top, size.width(), area.height(), stride, canvas->format()).fill(Qt::transparent);
     {
         QPainter painter(canvas.get());
         painter.setClipRect(QRect(0, area.top(), size.width(), area.height()));
