@@ -1,6 +1,8 @@
 // The card editor: one gesture frame with 50 stickers on the card (touch dispatch, sticker update, redraw),
-// and one card render at 1080 × 1920 with 20 turned stickers, beside a memcpy of the same card buffer.
+// and one card render at 1080 × 1920 with 20 turned stickers, beside the same 22 pictures drawn straight
+// into a card-sized picture and a memcpy of the same card buffer.
 #include "display/Events.h"
+#include "display/Image.h"
 #include "display/OffscreenRender.h"
 #include "display/Sprite.h"
 #include "display/Starter.h"
@@ -23,6 +25,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstring>
 #include <numbers>
 
@@ -33,8 +36,9 @@ struct Editor {
     explicit Editor(int stickers)
         : nativeStage(runtime::NativeStage::Options{{1080, 1920}, false})
         , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
-        theme.setInitializerForClass<vorlix::ViewCreateVorlix>(
-            [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(bench::gradientPicture(200, 100))); });
+        theme.setInitializerForClass<vorlix::ViewCreateVorlix>([](vorlix::ViewCreateVorlix& v) {
+            v.logoIcon(display::Texture(bench::gradientPicture(200, 100)));
+        });
         starter.start();
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(1080, 1920);
@@ -109,6 +113,55 @@ void BM_CardRender20TurnedStickers(benchmark::State& state) {
     state.SetLabel(QStringLiteral("card %1 x %2").arg(card.width()).arg(card.height()).toStdString());
 }
 BENCHMARK(BM_CardRender20TurnedStickers)->Unit(benchmark::kMillisecond);
+
+// For scale: the floor of the card render. The card's pictures (photo, stickers, watermark) drawn one after
+// the other with their stage transforms into a cleared card-sized picture, without the display tree.
+void BM_CardDirectDraw20TurnedStickers(benchmark::State& state) {
+    Editor fixture(20);
+    fixture.editor->buttonSave()->dispatchEventWith(display::Events::TRIGGERED);
+    const display::Image* photo = fixture.editor->displayImage();
+    const QRectF b = photo->bounds(photo->parent());
+    const QRect card(static_cast<int>(std::floor(photo->x() - b.width() / 2 + 0.5)),
+                     static_cast<int>(std::floor(photo->y() - b.height() / 2 + 0.5)),
+                     static_cast<int>(b.width()), static_cast<int>(b.height()));
+    struct Picture {
+        const display::Image* image;
+        QTransform transform;
+        double alpha;
+    };
+    std::vector<Picture> pictures;
+    const auto collect = [&](const display::DisplayObject& object, double alpha, auto& self) -> void {
+        if (auto* image = dynamic_cast<const display::Image*>(&object))
+            pictures.push_back({image, image->transformationTo(nullptr), alpha * image->alpha()});
+        if (auto* sprite = dynamic_cast<const display::Sprite*>(&object))
+            for (int i = 0; i < sprite->numChildren(); ++i)
+                if (const display::DisplayObject* child = sprite->getChildAt(i); child->visible())
+                    self(*child, alpha * object.alpha(), self);
+    };
+    fixture.editor->watermarkIcon()->setVisible(true);
+    collect(*fixture.editor->baseContainer(), 1, collect);
+    fixture.editor->watermarkIcon()->setVisible(false);
+    for (auto _ : state) {
+        QImage image(card.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        for (const Picture& p : pictures) {
+            painter.setTransform(p.transform * QTransform::fromTranslate(-card.x(), -card.y()));
+            painter.setOpacity(p.alpha);
+            p.image->texture().draw(painter, p.image->localBounds(),
+                                    p.image->textureSmoothing() != display::TextureSmoothing::None);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetLabel(QStringLiteral("%1 pictures, card %2 x %3")
+                       .arg(pictures.size())
+                       .arg(card.width())
+                       .arg(card.height())
+                       .toStdString());
+}
+BENCHMARK(BM_CardDirectDraw20TurnedStickers)->Unit(benchmark::kMillisecond);
 
 // For scale: a memcpy of the card's buffer (Arg 0) and of the stage-sized buffer the render draws (Arg 1).
 void BM_MemcpyCardBuffer(benchmark::State& state) {

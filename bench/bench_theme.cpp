@@ -1,5 +1,8 @@
 // The app theme's start-up on a 1080 × 1920 screen: the logo, the icons and both sticker atlases decoded
-// off the frame loop, the skins drawn, COMPLETE sent (aim: under 150 ms); and the skins alone.
+// off the frame loop, the skins drawn, COMPLETE sent (aim: under 150 ms); the two sticker atlases alone,
+// read side by side on worker threads; and the skins alone.
+#include "display/TextureAtlas.h"
+#include "runtime/Assets.h"
 #include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
 #include "theme/VorlixTheme.h"
@@ -7,6 +10,7 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <QtConcurrent>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -67,6 +71,20 @@ void BM_ThemeStartup(benchmark::State& state) {
     reportAtlas(state, *last, QStringLiteral("stickers2"), "atlas2");
 }
 BENCHMARK(BM_ThemeStartup)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StickerAtlases(benchmark::State& state) {
+    const QString maps[] = {runtime::Assets::resolve(QStringLiteral("/assets/theme/stickers1.json")),
+                            runtime::Assets::resolve(QStringLiteral("/assets/theme/stickers2.json"))};
+    for (auto _ : state) {
+        QFuture<display::TextureAtlas> first = QtConcurrent::run(display::TextureAtlas::fromFile, maps[0]);
+        QFuture<display::TextureAtlas> second = QtConcurrent::run(display::TextureAtlas::fromFile, maps[1]);
+        if (first.result().isEmpty() || second.result().isEmpty()) {
+            state.SkipWithError("an atlas is missing: build vorlix_assets first");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_StickerAtlases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The part of the start-up on the frame loop once the pictures are in: every skin drawn, styles set.
 void BM_ThemeSkinsOnly(benchmark::State& state) {

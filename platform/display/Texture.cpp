@@ -1,6 +1,7 @@
 #include "display/Texture.h"
 
 #include "display/DisplayObject.h"
+#include "display/PixelFile.h"
 
 #include <QImageReader>
 #include <QPainter>
@@ -18,6 +19,7 @@ Texture::Texture(QImage image) {
 }
 
 Texture Texture::fromFile(const QString& path) {
+    if (PixelFile::matches(path)) return Texture(PixelFile::read(path));
     QImageReader reader(path);
     QImage image = reader.read();
     if (image.isNull()) {

@@ -2,6 +2,7 @@
 
 #include "runtime/Current.h"
 
+#include "display/PixelFile.h"
 #include "runtime/Assets.h"
 #include "runtime/FrameClock.h"
 #include "ui/Control.h"
@@ -34,6 +35,10 @@ struct Decoded {
 // Worker side: reads and decodes one file (an atlas: its map and its picture).
 Decoded decodeImage(const QString& path) {
     Decoded result;
+    if (display::PixelFile::matches(path)) {
+        result.image = display::PixelFile::read(path); // already as textures hold it
+        return result;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();

@@ -1,6 +1,8 @@
 // Checks the generated assets in bin/assets: the sticker atlases against the catalogue, the icons, the logo,
 // the launch image and the font files.
 
+#include "display/PixelFile.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QImage>
@@ -46,7 +48,7 @@ Atlas loadAtlas(int number) {
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     atlas.imageName = root.value("image").toString();
     atlas.regions = root.value("regions").toObject();
-    atlas.image = QImage(kAssets + "/theme/" + atlas.imageName).convertToFormat(QImage::Format_ARGB32);
+    atlas.image = display::PixelFile::read(kAssets + "/theme/" + atlas.imageName).convertToFormat(QImage::Format_ARGB32);
     return atlas;
 }
 
@@ -78,7 +80,7 @@ TEST_F(StickerAtlasTest, mapsNameTheirPictureWithinSizeLimits) {
     qint64 bytes = 0;
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
-        EXPECT_EQ(atlas(n).imageName, QStringLiteral("stickers%1.png").arg(n));
+        EXPECT_EQ(atlas(n).imageName, QStringLiteral("stickers%1.argb").arg(n));
         ASSERT_FALSE(atlas(n).image.isNull());
         EXPECT_LE(atlas(n).image.width(), 4096);
         EXPECT_LE(atlas(n).image.height(), 4096);

@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 
+#include "codec/PngEncoder.h"
 #include "display/Tween.h"
+#include "support/LogCapture.h"
 #include "ui/ResourceManager.h"
 #include "ui/TextRenderer.h"
 
@@ -178,3 +180,76 @@ TEST_F(EditorFixture, LayoutOfTheHeaderToolBarAndDrawer) {
     EXPECT_EQ(card().getChildIndex(&layer()), 1);
     EXPECT_EQ(card().getChildIndex(editor->watermarkIcon()), 2);
 }
+
+namespace {
+
+struct RefitCase {
+    QSize photo;
+    bool turnByHand; // not wide once fitted: turned with the tool bar's right turn
+    QSize card;
+};
+
+class Refit : public EditorFixture, public ::testing::WithParamInterface<RefitCase> {
+protected:
+    // The photo placed, turned a quarter to the right and refitted, all animations over.
+    void placeAndTurn() {
+        placePhoto(GetParam().photo, Qt::blue);
+        frame(1000);
+        if (GetParam().turnByHand) tap(centreOf(editor->topPanel()->buttonRotateRight()));
+        for (int i = 0; i < 4; ++i)
+            frame(300);
+        ASSERT_TRUE(editor->topPanel()->touchable());
+    }
+    QImage render() {
+        tap(centreOf(editor->buttonSave()));
+        return model->savedImage();
+    }
+};
+
+} // namespace
+
+// A refitted size that is whole but for rounding error (692 × 525 at k = 692 / 525 is 691.99999999999989
+// wide) makes a card of the whole size: no photo column is lost.
+TEST_P(Refit, CardKeepsEveryColumnOfTheRefittedPhoto) {
+    placeAndTurn();
+    const QImage card = render();
+    ASSERT_EQ(card.size(), GetParam().card);
+    for (int y : {1, card.height() / 2, card.height() - 2}) {
+        EXPECT_EQ(card.pixelColor(0, y), QColor(Qt::blue)) << y;
+        EXPECT_EQ(card.pixelColor(card.width() - 1, y), QColor(Qt::blue)) << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editor, Refit,
+                         ::testing::Values(RefitCase{{300, 400}, true, {692, 518}},
+                                           RefitCase{{692, 525}, false, {692, 912}},
+                                           RefitCase{{692, 551}, false, {692, 869}},
+                                           RefitCase{{1000, 750}, false, {692, 922}}));
+
+class ThinPhoto : public Refit {};
+
+// A photo far thinner than a pixel once fitted still shows as a strip a pixel across, turns and renders.
+TEST_P(ThinPhoto, ShowsAsAStripTurnsAndRenders) {
+    support::LogCapture log;
+    placeAndTurn();
+    const QSize fitted = editor->image().size();
+    EXPECT_GE(fitted.width(), 1);
+    EXPECT_GE(fitted.height(), 1);
+    EXPECT_EQ(editor->image().pixelColor(0, 0), QColor(Qt::blue));
+    const QRectF b = editor->displayImage()->bounds(editor->baseContainer());
+    ASSERT_TRUE(std::isfinite(b.width()) && std::isfinite(b.height()));
+
+    const QImage card = render();
+    EXPECT_EQ(card.size(), GetParam().card);
+    runtime::ManualClock encoderClock;
+    EXPECT_FALSE(codec::PngEncoder(encoderClock).encode(card).isEmpty());
+    EXPECT_FALSE(log.contains(QStringLiteral("QPainter")));
+}
+
+// 4000 × 1 fits to 692 × 0.173 (a pixel high) and turns to 1 × 692, refitted to 1.4 × 1000; 1 × 4000 fits
+// to 0.25 × 1000 (a pixel wide) and turned by hand lies 692 × 0.69 (a card a pixel high).
+INSTANTIATE_TEST_SUITE_P(Editor, ThinPhoto,
+                         ::testing::Values(RefitCase{{4000, 1}, false, {1, 1000}},
+                                           RefitCase{{4000, 3}, false, {1, 1000}},
+                                           RefitCase{{1, 4000}, true, {692, 1}},
+                                           RefitCase{{3, 4000}, true, {692, 1}}));

@@ -133,6 +133,29 @@ TEST_F(Stickers, TurnedFortyFiveDegreesTheRectangleIsItsAxisAlignedBounds) {
     EXPECT_EQ(editor->currentDragImage(), nullptr);
 }
 
+// A 99 × 77 picture fits to 144 × 112; turned, its bounds are whole but for rounding error
+// (111.99999999999999 after half a turn), and the rectangle and the button stay on whole pixels.
+TEST_F(Stickers, TurnsKeepTheRectangleAndButtonOnTheirWholePixels) {
+    DragContainer* s = addSticker({99, 77});
+    const QPointF upright(-72, -56), across(-56, -72);
+    const struct {
+        double turn;
+        QPointF corner;
+    } steps[] = {{0, upright},
+                 {std::numbers::pi, upright},
+                 {std::numbers::pi / 2, across},
+                 {-std::numbers::pi / 2, upright},
+                 {std::numbers::pi / 2, across},
+                 {std::numbers::pi / 2, upright}};
+    for (const auto& step : steps) {
+        s->rotate(step.turn);
+        SCOPED_TRACE(s->image()->rotation());
+        const QRectF r = rectangleOf(s);
+        EXPECT_EQ(r.topLeft(), step.corner);
+        EXPECT_EQ(s->buttonClose()->bounds(s).topLeft(), QPointF(-step.corner.x(), step.corner.y()));
+    }
+}
+
 TEST_F(Stickers, DeleteButtonRemovesTheStickerAndLeavesNoneCurrent) {
     DragContainer* kept = addSticker();
     kept->setPosition(200, 500);

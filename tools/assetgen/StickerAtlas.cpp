@@ -1,8 +1,7 @@
 #include "StickerAtlas.h"
 
-#include "PngFile.h"
-
 #include "AtlasPacker.h"
+#include "display/PixelFile.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -42,7 +41,7 @@ QRect StickerAtlas::region(const QString& name) const {
 }
 
 bool StickerAtlas::write(const QString& dir, const QString& baseName) const {
-    const QString imageName = baseName + ".png";
+    const QString imageName = baseName + ".argb";
     QJsonObject regions;
     for (const Entry& e : _entries) {
         regions.insert(
@@ -56,7 +55,7 @@ bool StickerAtlas::write(const QString& dir, const QString& baseName) const {
     json.write(QJsonDocument(root).toJson(QJsonDocument::Indented));
     if (!json.commit()) return false;
 
-    return writeFastDecodingPng(_page, QDir(dir).filePath(imageName));
+    return display::PixelFile::write(_page, QDir(dir).filePath(imageName));
 }
 
 } // namespace assetgen

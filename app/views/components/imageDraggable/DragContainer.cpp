@@ -68,8 +68,8 @@ void DragContainer::updatePositions() {
     const QRectF b = _image->bounds(this);
     const double bw = b.width(), bh = b.height();
     _backgroundSelected->setSize(bw, bh);
-    _backgroundSelected->setPosition(-std::trunc(bw / 2), -std::trunc(bh / 2));
-    _buttonClose->setPosition(_backgroundSelected->x() + bw, -std::trunc(bh / 2));
+    _backgroundSelected->setPosition(-Utils::truncWhole(bw / 2), -Utils::truncWhole(bh / 2));
+    _buttonClose->setPosition(_backgroundSelected->x() + bw, -Utils::truncWhole(bh / 2));
 }
 
 void DragContainer::setIsSelected(bool value) {
