@@ -139,7 +139,7 @@ void BM_CardDirectDraw20TurnedStickers(benchmark::State& state) {
                     self(*child, alpha * object.alpha(), self);
     };
     fixture.editor->watermarkIcon()->setVisible(true);
-    collect(*fixture.editor->baseContainer(), 1, collect);
+    collect(*fixture.editor->baseDrawContainer()->parent(), 1, collect);
     fixture.editor->watermarkIcon()->setVisible(false);
     for (auto _ : state) {
         QImage image(card.size(), QImage::Format_ARGB32_Premultiplied);

@@ -236,7 +236,7 @@ TEST_P(ThinPhoto, ShowsAsAStripTurnsAndRenders) {
     EXPECT_GE(fitted.width(), 1);
     EXPECT_GE(fitted.height(), 1);
     EXPECT_EQ(editor->image().pixelColor(0, 0), QColor(Qt::blue));
-    const QRectF b = editor->displayImage()->bounds(editor->baseContainer());
+    const QRectF b = editor->displayImage()->bounds(editor->baseDrawContainer()->parent());
     ASSERT_TRUE(std::isfinite(b.width()) && std::isfinite(b.height()));
 
     const QImage card = render();
