@@ -133,13 +133,24 @@ void NativeStage::setDisplayView(QWidget* view) {
 }
 
 void NativeStage::addNativeChild(QWidget* child, bool acceptsPointer) {
+    _topChildren.removeAll(child);
     child->setParent(_window.get());
     child->setAttribute(Qt::WA_TransparentForMouseEvents, !acceptsPointer);
     child->show();
     child->raise();
+    for (const QPointer<QWidget>& top : std::as_const(_topChildren))
+        if (containsNativeChild(top)) top->raise();
+}
+
+void NativeStage::addTopNativeChild(QWidget* child) {
+    addNativeChild(child, true);
+    _topChildren.removeIf([](const QPointer<QWidget>& top) { return top.isNull(); });
+    _topChildren.append(child);
+    child->raise();
 }
 
 void NativeStage::removeNativeChild(QWidget* child) {
+    _topChildren.removeAll(child);
     if (!containsNativeChild(child)) return;
     child->hide();
     child->setParent(nullptr);

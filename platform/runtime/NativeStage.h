@@ -2,6 +2,7 @@
 
 #include "runtime/EventDispatcher.h"
 
+#include <QList>
 #include <QPointer>
 #include <QSize>
 #include <QWidget>
@@ -61,8 +62,11 @@ public:
 
     // The display's view: fills the window, beneath every native child.
     void setDisplayView(QWidget* view);
-    // Native layer: the widget goes on top of the others, at its own geometry in logical pixels.
+    // Native layer: the widget goes on top of the others, at its own geometry in logical pixels, yet beneath
+    // the top children.
     void addNativeChild(QWidget* child, bool acceptsPointer = false);
+    // A top child (a web view) stays above every other child, also those added later; it takes pointer input.
+    void addTopNativeChild(QWidget* child);
     void removeNativeChild(QWidget* child);
     bool containsNativeChild(const QWidget* child) const;
 
@@ -75,6 +79,7 @@ private:
     friend class Window;
     std::unique_ptr<Window> _window;
     QPointer<QWidget> _displayView;
+    QList<QPointer<QWidget>> _topChildren;
     bool _interactiveFullScreen = false;
     QMetaObject::Connection _stateConnection;
 };

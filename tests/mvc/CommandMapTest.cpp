@@ -9,6 +9,7 @@ namespace {
 
 QStringList trace;
 int liveCommands = 0;
+int madeCommands = 0;
 
 class EventSpecial : public runtime::Event {
 public:
@@ -34,7 +35,10 @@ struct IMissing {
 };
 
 struct Counted : Command {
-    Counted() { ++liveCommands; }
+    Counted() {
+        ++liveCommands;
+        ++madeCommands;
+    }
     ~Counted() override { --liveCommands; }
 };
 
@@ -42,12 +46,7 @@ struct CommandWithCollaborators : Counted {
     IService* service = nullptr;
     EventSpecial* event = nullptr;
     void inject(Injection& in) override { in(service, event); }
-    void execute() override {
-        static const CommandWithCollaborators* previous = nullptr;
-        EXPECT_NE(this, previous) << "a fresh command per event";
-        previous = this;
-        service->call(event->note());
-    }
+    void execute() override { service->call(event->note()); }
 };
 
 struct CommandMissingInterface : Counted {
@@ -84,6 +83,7 @@ protected:
     void SetUp() override {
         trace.clear();
         liveCommands = 0;
+        madeCommands = 0;
         injector.mapSingletonOf<IService, Service>();
     }
     runtime::EventDispatcher bus;
@@ -104,6 +104,7 @@ TEST_F(CommandMapTest, EachEventGetsAFreshCommandWithItsEventAndTheSingletons) {
     bus.dispatchEvent(second);
 
     EXPECT_EQ(trace, (QStringList{"service made", "service one", "service two"}));
+    EXPECT_EQ(madeCommands, 2) << "a fresh command per event";
     EXPECT_EQ(liveCommands, 0) << "commands are dropped after their run";
 }
 

@@ -1,0 +1,7 @@
+#include "runtime/WebViewFactory.h"
+
+namespace runtime {
+
+WebViewFactory::~WebViewFactory() = default;
+
+} // namespace runtime
