@@ -6,7 +6,9 @@ WebView::WebView()
     : _disposed(std::make_shared<bool>(false)) {}
 
 WebView::~WebView() {
+    if (*_disposed) return;
     *_disposed = true;
+    _dispose.notify();
 }
 
 void WebView::loadUrl(const QUrl& url) {
@@ -29,6 +31,7 @@ void WebView::dispose() {
     if (isDisposed()) return;
     *_disposed = true;
     release();
+    _dispose.notify();
 }
 
 template <class Arg> Subscription WebView::connect(Signal<Arg>& signal, std::function<void(Arg)> listener) {
@@ -49,6 +52,10 @@ Subscription WebView::onError(std::function<void(const WebViewError&)> listener)
 
 Subscription WebView::onComplete(std::function<void(const QUrl&)> listener) {
     return connect(_complete, std::move(listener));
+}
+
+Subscription WebView::onDispose(std::function<void()> listener) {
+    return _dispose.connect(std::move(listener));
 }
 
 void WebView::notifyLocationChange(const QUrl& location) {

@@ -19,8 +19,9 @@ struct WebViewError {
 
 // A native web view on the native layer, above the whole display. Its viewport is in stage pixels.
 // Notices: the location changed (never for an empty address), a load failed, a page is complete.
-// After dispose() the view is off the stage, loads nothing and notifies nothing; a listener may dispose or
-// destroy the view from within a notice.
+// After dispose() the view is off the stage, loads nothing and notifies nothing but its one dispose notice,
+// which also comes when a view is destroyed undisposed; a listener may dispose or destroy the view from
+// within a notice.
 class WebView {
 public:
     WebView();
@@ -41,6 +42,8 @@ public:
     Subscription onLocationChange(std::function<void(const QUrl&)> listener);
     Subscription onError(std::function<void(const WebViewError&)> listener);
     Subscription onComplete(std::function<void(const QUrl&)> listener);
+    // Once, when the view is disposed: a holder that does not own the view learns it may no longer touch it.
+    Subscription onDispose(std::function<void()> listener);
 
 protected:
     // What each kind of view does; none is called once the view is disposed.
@@ -63,6 +66,7 @@ private:
     Signal<const QUrl&> _locationChange;
     Signal<const WebViewError&> _error;
     Signal<const QUrl&> _complete;
+    Signal<> _dispose;
 };
 
 } // namespace runtime

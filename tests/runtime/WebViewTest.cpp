@@ -101,6 +101,23 @@ TEST(WebView, AListenerMayDisposeOrDestroyTheViewWithinANotice) {
     }
 }
 
+// Whoever holds a view it does not own hears once that the view went, by dispose or by destruction.
+TEST(WebView, TellsItsHoldersOnceWhenItGoes) {
+    for (const bool disposeFirst : {false, true}) {
+        SCOPED_TRACE(disposeFirst ? "disposed, then destroyed" : "destroyed");
+        auto view = std::make_unique<FakeWebView>();
+        int gone = 0;
+        Subscription heard = view->onDispose([&] { ++gone; });
+        if (disposeFirst) {
+            view->dispose();
+            EXPECT_EQ(gone, 1);
+            view->dispose();
+        }
+        view.reset();
+        EXPECT_EQ(gone, 1);
+    }
+}
+
 TEST(NativeStage, ATopChildStaysAboveChildrenAddedAfterIt) {
     NativeStage stage(NativeStage::Options{QSize(360, 640), false});
     QWidget below, web, other;
