@@ -5,7 +5,7 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "runtime/Bitmap.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
 #include "services/chooseImage/VOSaveImage.h"
 #include "ui/Button.h"
@@ -16,6 +16,8 @@
 #include "views/components/itemsList/ItemsList.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
 #include "support/Pictures.h"
+#include "runtime/Platform.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QLoggingCategory>
@@ -30,15 +32,15 @@ namespace {
 // An editor on a hidden 1080 × 1920 stage with a placed, settled photo and `stickers` stickers.
 struct Editor {
     explicit Editor(int stickers)
-        : nativeStage(runtime::NativeStage::Options{{1080, 1920}, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        : window(clock, platform, runtime::NativeStage::Options{{1080, 1920}, false})
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
         theme.setInitializerForClass<vorlix::ViewCreateVorlix>(
             [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(bench::gradientPicture(200, 100))); });
         starter.start();
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(1080, 1920);
         editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
-        ui::Control::validateAll();
+        starter.stage().validateQueued();
         editor->putLoadedImage(std::make_shared<runtime::Bitmap>(bench::gradientPicture(1200, 1600)));
         clock.advance(1000);
 
@@ -55,10 +57,11 @@ struct Editor {
         clock.advance(16);
     }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    ui::Theme theme;
-    display::Starter starter;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    ui::Theme theme{window};
+    display::Starter& starter;
     vorlix::ViewCreateVorlix* editor = nullptr;
 };
 

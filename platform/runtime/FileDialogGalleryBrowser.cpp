@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QRect>
 #include <QImageReader>
 #include <QStandardPaths>
 
@@ -35,7 +36,7 @@ QFileDialog* FileDialogGalleryBrowser::dialog() const {
 }
 
 bool FileDialogGalleryBrowser::isSupported() const {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    return qobject_cast<QApplication*>(qApp) != nullptr;
 }
 
 void FileDialogGalleryBrowser::browseForImage() {
@@ -55,7 +56,12 @@ void FileDialogGalleryBrowser::browseForImage() {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(imageNameFilters());
-    if (_window) dialog->resize(_window->size());
+    // Our own dialog, so that it can lie over the app window and inside it; open() makes it window-modal.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    if (_window) {
+        dialog->setMinimumSize(0, 0);
+        dialog->setGeometry(QRect(_window->mapToGlobal(QPoint(0, 0)), _window->size()));
+    }
 
     _connections << QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this](const QString& path) {
         close();

@@ -1,7 +1,7 @@
 #include "common/Utils.h"
 #include "display/Quad.h"
 #include "display/Starter.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -49,7 +49,7 @@ TEST(Utils, AngleInRadians) {
 }
 
 TEST(Utils, CopyAsBitmapDataCutsTheCentredRectangleOffTheStage) {
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     runtime::NativeStage nativeStage({{200, 100}, false});
     display::Starter starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock);
     starter.start();

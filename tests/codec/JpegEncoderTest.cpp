@@ -2,7 +2,7 @@
 #include "TestImages.h"
 
 #include "codec/JpegEncoder.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ const Segment* find(const std::vector<Segment>& segments, uchar marker) {
 
 class JpegEncoderTest : public ::testing::Test {
 protected:
-    runtime::ManualClock clock;
+    support::ManualClock clock;
 };
 
 TEST_F(JpegEncoderTest, DecodesBackAtTheSizeWithCloseColoursAtQuality100) {

@@ -2,7 +2,7 @@
 #include "TestImages.h"
 
 #include "codec/PngEncoder.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 #include "support/LogCapture.h"
 
 #include <png.h>
@@ -97,7 +97,7 @@ QByteArray bytesOf(const QImage& rgba) {
 
 class PngEncoderTest : public ::testing::Test {
 protected:
-    runtime::ManualClock clock;
+    support::ManualClock clock;
 };
 
 // ---- file layout ----

@@ -3,7 +3,7 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "display/internal/OpenGLProbe.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ namespace {
 struct StageViewFixture : ::testing::Test {
     static constexpr QSize size{200, 100};
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     runtime::NativeStage nativeStage{{size, false}};
     Sprite* root = nullptr;
 

@@ -10,7 +10,7 @@
 #include "model/IModel.h"
 #include "model/Model.h"
 #include "mvc/Context.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
 #include "services/chooseImage/VOChooseImage.h"
 #include "ui/Button.h"
@@ -23,6 +23,8 @@
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/MediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
+#include "runtime/Platform.h"
+#include "ui/Window.h"
 
 #include <QStringList>
 
@@ -50,8 +52,9 @@ protected:
     static inline const QColor CLOSE_COLOR{255, 0, 255};
 
     EditorFixture()
-        : nativeStage(runtime::NativeStage::Options{{W, H}, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        : window(clock, platform, runtime::NativeStage::Options{{W, H}, false})
+        , nativeStage(window.nativeStage())
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
         styleControls();
         starter.start();
         context.startup();
@@ -71,7 +74,7 @@ protected:
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(W, H);
         editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
-        ui::Control::validateAll();
+        starter.stage().validateQueued();
     }
     ~EditorFixture() override { lifetime.clear(); }
 
@@ -150,10 +153,12 @@ protected:
     }
     void frame(double ms = 1000.0 / 60.0) { clock.advance(ms); }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    ui::Theme theme;
-    display::Starter starter;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    runtime::NativeStage& nativeStage;
+    ui::Theme theme{window};
+    display::Starter& starter;
     mvc::Context context{nullptr, false};
     vorlix::IModel* model = nullptr;
     vorlix::ViewCreateVorlix* editor = nullptr;

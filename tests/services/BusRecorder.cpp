@@ -4,6 +4,7 @@
 #include "model/loading/EventActorLoader.h"
 #include "model/vo/VOError.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
+#include "runtime/Assets.h"
 #include "ui/ResourceManager.h"
 
 using namespace vorlix;
@@ -32,7 +33,8 @@ BusRecorder::BusRecorder() {
 
 QString BusRecorder::message(const QString& key) {
     return QStringLiteral("ERROR:") +
-           ui::ResourceManager::instance().getString(QStringLiteral("default"), key);
+           ui::ResourceManager(runtime::Assets::resolve(QStringLiteral("/assets/locale")))
+               .getString(QStringLiteral("default"), key);
 }
 
 void BusRecorder::clear() {

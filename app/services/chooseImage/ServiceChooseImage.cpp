@@ -16,8 +16,9 @@ namespace {
 constexpr int maxNameTries = 1000;
 } // namespace
 
-ServiceChooseImage::ServiceChooseImage(runtime::Platform& platform, ui::ResourceManager& resourceManager)
-    : ServiceCameraAbstract(platform, resourceManager) {}
+ServiceChooseImage::ServiceChooseImage(ui::Window& window)
+    : ServiceCameraAbstract(window.platform(), window.resourceManager())
+    , _window(window) {}
 
 ServiceChooseImage::~ServiceChooseImage() {
     _browserListeners.clear();
@@ -39,7 +40,7 @@ void ServiceChooseImage::chooseImage() {
 }
 
 void ServiceChooseImage::answered() {
-    if (runtime::NativeStage::exists()) runtime::NativeStage::current().setInteractiveFullScreen();
+    _window.nativeStage().setInteractiveFullScreen();
     _browserListeners.clear();
 }
 
@@ -72,7 +73,7 @@ void ServiceChooseImage::onError() {
 
 void ServiceChooseImage::saveImage(const QImage& card) {
     sendLoader(EventActorLoader::LOADING_STARTED);
-    if (!_encoder) _encoder = std::make_unique<codec::PngEncoder>();
+    if (!_encoder) _encoder = std::make_unique<codec::PngEncoder>(_window.clock());
     _encoder->setCompression(codec::PngEncoder::Compression::Fast);
     const quint64 save = _nextSave++;
     // The completion comes in a later frame, so the entry is in place before it runs.

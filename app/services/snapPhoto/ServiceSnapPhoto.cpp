@@ -6,8 +6,8 @@
 
 namespace vorlix {
 
-ServiceSnapPhoto::ServiceSnapPhoto(runtime::Platform& platform, ui::ResourceManager& resourceManager)
-    : ServiceCameraAbstract(platform, resourceManager) {}
+ServiceSnapPhoto::ServiceSnapPhoto(ui::Window& window)
+    : ServiceCameraAbstract(window.platform(), window.resourceManager()) {}
 
 ServiceSnapPhoto::~ServiceSnapPhoto() {
     _captureListeners.clear();
