@@ -5,19 +5,19 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "runtime/Bitmap.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
 #include "services/chooseImage/VOSaveImage.h"
+#include "support/ManualClock.h"
+#include "support/Pictures.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 #include "views/components/imageDraggable/DragContainer.h"
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
-#include "support/Pictures.h"
-#include "runtime/Platform.h"
-#include "ui/Window.h"
 
 #include <QApplication>
 #include <QLoggingCategory>

@@ -1,10 +1,10 @@
 // The app theme's start-up on a 1080 × 1920 screen: the logo, the icons and both sticker atlases decoded
 // off the frame loop, the skins drawn, COMPLETE sent (aim: under 150 ms); and the skins alone.
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "theme/VorlixTheme.h"
 #include "ui/Fonts.h"
-#include "runtime/Platform.h"
 #include "ui/Window.h"
 
 #include <QApplication>
@@ -17,8 +17,8 @@ namespace {
 
 class SkinsOnlyTheme : public vorlix::VorlixTheme {
 public:
-    using vorlix::VorlixTheme::VorlixTheme;
     using vorlix::VorlixTheme::assetsLoaded;
+    using vorlix::VorlixTheme::VorlixTheme;
 };
 
 // Runs the frame loop until the theme has sent COMPLETE.

@@ -35,7 +35,7 @@ public:
 
     // Objects that draw on demand (the UI kit's controls) wait here; each frame validates them first.
     void queueValidation(DisplayObject& object) { _validationQueue.emplace_back(&object); }
-    // Validates the queued objects that are still on this stage; those queued meanwhile wait for the next round.
+    // Validates the queued objects still on this stage; those queued meanwhile wait for the next round.
     void validateQueued();
 
     // Runs at the start of every frame of a started display, after validation and before tweens move.

@@ -16,8 +16,7 @@ Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, run
     , _owner(owner)
     , _stage(std::make_unique<Stage>(nativeStage.stageWidth(), nativeStage.stageHeight()))
     , _touchProcessor(*_stage)
-    , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight())
- {
+    , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight()) {
     _stage->_starter = this;
     makeView(rendering != Rendering::Raster && internal::OpenGLProbe::works(rendering == Rendering::OpenGL));
     _frame = clock.onEnterFrame([this](double seconds) { advanceFrame(seconds); });

@@ -80,7 +80,7 @@ private:
     WeakRef<DisplayObject> _root;
     Juggler _juggler;
     TouchProcessor _touchProcessor;
-    QWidget* _view = nullptr; // owned by the native stage
+    QWidget* _view = nullptr;                 // owned by the native stage
     internal::GlStageView* _glView = nullptr; // the view, when it draws with OpenGL
     QRect _viewPort;
     bool _started = false;

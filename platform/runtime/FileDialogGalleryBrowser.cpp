@@ -4,8 +4,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
-#include <QRect>
 #include <QImageReader>
+#include <QMargins>
+#include <QRect>
 #include <QStandardPaths>
 
 namespace runtime {
@@ -59,8 +60,13 @@ void FileDialogGalleryBrowser::browseForImage() {
     // Our own dialog, so that it can lie over the app window and inside it; open() makes it window-modal.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     if (_window) {
+        // Inside the app window, frame and all: the window's own frame stands in for the dialog's.
+        const QWidget* top = _window->window();
+        const QRect client = top->geometry(), frame = top->frameGeometry();
+        const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(),
+                                  frame.right() - client.right(), frame.bottom() - client.bottom());
         dialog->setMinimumSize(0, 0);
-        dialog->setGeometry(QRect(_window->mapToGlobal(QPoint(0, 0)), _window->size()));
+        dialog->setGeometry(client.marginsRemoved(decoration));
     }
 
     _connections << QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this](const QString& path) {

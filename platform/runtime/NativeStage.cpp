@@ -82,8 +82,7 @@ NativeStage::~NativeStage() {
     _displayView.reset();
 #ifndef NDEBUG
     for (const QWidget* child : _window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        assert(child->isWindow() &&
-               "native children leave the stage before it goes");
+        assert(child->isWindow() && "native children leave the stage before it goes");
 #endif
 }
 

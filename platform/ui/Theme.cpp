@@ -144,8 +144,7 @@ void Theme::loadQueue() {
         watcher->setFuture(job->isAtlas ? QtConcurrent::run(decodeAtlas, path)
                                         : QtConcurrent::run(decodeImage, path));
     }
-    if (loader.outstanding == 0)
-        loader.finish = _window.clock().callLater(0, [this] { completeLoad(); });
+    if (loader.outstanding == 0) loader.finish = _window.clock().callLater(0, [this] { completeLoad(); });
 }
 
 void Theme::completeLoad() {

@@ -30,7 +30,8 @@ Window* Window::of(const display::DisplayObject& object) {
 
 display::Starter& Window::makeDisplay(display::Starter::RootFactory rootFactory) {
     if (_display) return *_display;
-    _display = std::make_unique<display::Starter>(std::move(rootFactory), _nativeStage, _clock, _rendering, this);
+    _display =
+        std::make_unique<display::Starter>(std::move(rootFactory), _nativeStage, _clock, _rendering, this);
     auto layer = std::make_unique<PopUpManager>();
     layer->setName(QStringLiteral("popUpLayer"));
     _popUps = _display->stage().addChild(std::move(layer));

@@ -3,9 +3,9 @@
 #include "AppContext.h"
 #include "Main.h"
 #include "display/Starter.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
 #include "support/FakePlatform.h"
+#include "support/ManualClock.h"
 #include "ui/Window.h"
 #include "vorlix.h"
 

@@ -12,10 +12,10 @@
 #include "services/share/twiter/IServiceShareTwitter.h"
 #include "services/share/vkontakte/IServiceShareVkontakte.h"
 #include "services/snapPhoto/IServiceSnapPhoto.h"
-#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "support/FakePlatform.h"
 #include "support/ManualClock.h"
 #include "ui/Window.h"
+#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewMain/EventMediatorViewMain.h"
 
 #include <gtest/gtest.h>

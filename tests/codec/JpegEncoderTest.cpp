@@ -2,8 +2,8 @@
 #include "TestImages.h"
 
 #include "codec/JpegEncoder.h"
-#include "support/ManualClock.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 #include "TestImages.h"
 
 #include "codec/PngEncoder.h"
-#include "support/ManualClock.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <png.h>
 #include <zlib.h>

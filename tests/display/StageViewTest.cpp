@@ -3,8 +3,8 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "display/internal/OpenGLProbe.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "support/ManualClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>

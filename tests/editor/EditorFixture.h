@@ -10,12 +10,14 @@
 #include "model/IModel.h"
 #include "model/Model.h"
 #include "mvc/Context.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
 #include "services/chooseImage/VOChooseImage.h"
+#include "support/ManualClock.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 #include "views/components/imageDraggable/DragContainer.h"
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
@@ -23,8 +25,6 @@
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/MediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
-#include "runtime/Platform.h"
-#include "ui/Window.h"
 
 #include <QStringList>
 

@@ -6,12 +6,12 @@
 #include "display/Texture.h"
 #include "display/TextureAtlas.h"
 #include "display/TouchProcessor.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "ui/Control.h"
 #include "ui/Scale9Textures.h"
 #include "ui/Theme.h"
-#include "runtime/Platform.h"
 #include "ui/Window.h"
 
 #include <QImage>

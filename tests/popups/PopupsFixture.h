@@ -7,18 +7,18 @@
 #include "model/managerPopup/ManagerPopUp.h"
 #include "runtime/Application.h"
 #include "runtime/EventDispatcher.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/PopUpManager.h"
 #include "ui/ResourceManager.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 #include "views/popups/close/PopupClose.h"
 #include "views/popups/info/PopupInfo.h"
 #include "views/popups/share/PopupShare.h"
-#include "runtime/Platform.h"
-#include "ui/Window.h"
 
 #include <QStringList>
 

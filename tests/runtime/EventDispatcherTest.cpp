@@ -1,6 +1,6 @@
 #include "runtime/EventDispatcher.h"
-#include "support/ManualClock.h"
 #include "runtime/Signal.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "EventAbstract.h"
 #include "model/loading/EventActorLoader.h"
 #include "model/vo/VOError.h"
-#include "services/chooseImage/EventServiceChooseImage.h"
 #include "runtime/Assets.h"
+#include "services/chooseImage/EventServiceChooseImage.h"
 #include "ui/ResourceManager.h"
 
 using namespace vorlix;

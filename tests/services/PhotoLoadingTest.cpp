@@ -2,7 +2,6 @@
 #include "BusRecorder.h"
 
 #include "mvc/Injector.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
 #include "runtime/QtImageLoader.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
@@ -10,9 +9,10 @@
 #include "services/snapPhoto/EventServiceSnapPhoto.h"
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "support/FakePlatform.h"
-#include "ui/Window.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/WaitFor.h"
+#include "ui/Window.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -331,8 +331,9 @@ TEST(PhotoLoading, InjectedServicesTakeTheWindowsPlatformAndTheBus) {
     ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
     BusRecorder bus;
     mvc::Injector injector(&bus);
-    injector.mapSingletonOf<IServiceChooseImage>(
-        [&]() -> std::unique_ptr<IServiceChooseImage> { return std::make_unique<ServiceChooseImage>(window); });
+    injector.mapSingletonOf<IServiceChooseImage>([&]() -> std::unique_ptr<IServiceChooseImage> {
+        return std::make_unique<ServiceChooseImage>(window);
+    });
     injector.mapSingletonOf<IServiceSnapPhoto>(
         [&]() -> std::unique_ptr<IServiceSnapPhoto> { return std::make_unique<ServiceSnapPhoto>(window); });
     platform.setGallerySupported(false);

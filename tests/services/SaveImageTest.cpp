@@ -2,9 +2,9 @@
 #include "BusRecorder.h"
 
 #include "runtime/AtomicFileWriter.h"
-#include "support/ManualClock.h"
 #include "services/chooseImage/ServiceChooseImage.h"
 #include "support/FakePlatform.h"
+#include "support/ManualClock.h"
 #include "ui/Window.h"
 
 #include <QDateTime>

@@ -11,7 +11,8 @@ public:
     void advance(double milliseconds) { tick(milliseconds); }
     // `count` frames of `frameMilliseconds` each.
     void advanceFrames(int count, double frameMilliseconds = 1000.0 / 60.0) {
-        for (int i = 0; i < count; ++i) tick(frameMilliseconds);
+        for (int i = 0; i < count; ++i)
+            tick(frameMilliseconds);
     }
 };
 

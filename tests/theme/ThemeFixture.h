@@ -2,11 +2,11 @@
 
 #include "display/Sprite.h"
 #include "display/Starter.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "theme/VorlixTheme.h"
 #include "ui/Control.h"
-#include "runtime/Platform.h"
 #include "ui/Window.h"
 
 #include <QCoreApplication>

@@ -16,10 +16,10 @@ using uitest::UiFixture;
 
 class LoadingTheme : public ui::Theme {
 public:
-    using ui::Theme::Theme;
     using ui::Theme::enqueueAtlas;
     using ui::Theme::enqueueTexture;
     using ui::Theme::loadQueue;
+    using ui::Theme::Theme;
     int loadedCalls = 0;
 
 protected:

@@ -3,11 +3,11 @@
 #include "ContactSheet.h"
 #include "display/Sprite.h"
 #include "display/Starter.h"
-#include "support/ManualClock.h"
 #include "runtime/NativeStage.h"
 #include "runtime/Platform.h"
-#include "ui/Window.h"
+#include "support/ManualClock.h"
 #include "theme/VorlixTheme.h"
+#include "ui/Window.h"
 
 #include <QLoggingCategory>
 

@@ -4,8 +4,8 @@
 #include "common/Log.h"
 #include "display/Events.h"
 #include "ui/PopUpManager.h"
-#include "ui/Window.h"
 #include "ui/ResourceManager.h"
+#include "ui/Window.h"
 #include "views/popups/EventPopupAbstract.h"
 
 #include <QLocale>
