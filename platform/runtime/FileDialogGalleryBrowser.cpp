@@ -59,15 +59,6 @@ void FileDialogGalleryBrowser::browseForImage() {
     dialog->setNameFilters(imageNameFilters());
     // Our own dialog, so that it can lie over the app window and inside it; open() makes it window-modal.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
-    if (_window) {
-        // Inside the app window, frame and all: the window's own frame stands in for the dialog's.
-        const QWidget* top = _window->window();
-        const QRect client = top->geometry(), frame = top->frameGeometry();
-        const QMargins decoration(client.left() - frame.left(), client.top() - frame.top(),
-                                  frame.right() - client.right(), frame.bottom() - client.bottom());
-        dialog->setMinimumSize(0, 0);
-        dialog->setGeometry(client.marginsRemoved(decoration));
-    }
 
     _connections << QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this](const QString& path) {
         close();
@@ -82,6 +73,16 @@ void FileDialogGalleryBrowser::browseForImage() {
         notifyCancel();
     });
     dialog->open();
+    if (_window) fitInside(*dialog, *_window->window());
+}
+
+void FileDialogGalleryBrowser::fitInside(QWidget& dialog, const QWidget& window) {
+    // Shown, the dialog knows its frame: frame and all, it covers the window's inside.
+    const QRect inner = dialog.geometry(), outer = dialog.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    dialog.setMinimumSize(0, 0);
+    dialog.setGeometry(window.geometry().marginsRemoved(frame));
 }
 
 void FileDialogGalleryBrowser::close() {
