@@ -20,28 +20,18 @@ ServiceChooseImage::ServiceChooseImage(ui::Window& window)
     : ServiceCameraAbstract(window.platform(), window.resourceManager())
     , _window(window) {}
 
-ServiceChooseImage::~ServiceChooseImage() {
-    _browserListeners.clear();
-}
+ServiceChooseImage::~ServiceChooseImage() = default;
 
 void ServiceChooseImage::chooseImage() {
     if (!_browser) _browser = platform().makeGalleryBrowser();
-    if (!_browser || !_browser->isSupported()) {
-        qCDebug(lcVorlix) << "Image browsing is not supported on this device.";
-        showMessage(QStringLiteral("service.imageNotSupport"));
-        return;
-    }
-    _browserListeners.clear();
-    _browserListeners +=
-        _browser->onSelect([this](const runtime::MediaPromise& promise) { onSelect(promise); });
-    _browserListeners += _browser->onCancel([this] { onCancel(); });
-    _browserListeners += _browser->onError([this] { onError(); });
-    _browser->browseForImage();
+    _request(
+        _browser.get(), [this](const runtime::MediaPromise& promise) { onSelect(promise); },
+        [this] { onCancel(); }, [this] { onError(); });
 }
 
 void ServiceChooseImage::answered() {
     _window.nativeStage().setInteractiveFullScreen();
-    _browserListeners.clear();
+    _requestAnswered();
 }
 
 void ServiceChooseImage::onSelect(const runtime::MediaPromise& promise) {

@@ -40,7 +40,6 @@ private:
 
     ui::Window& _window;
     std::unique_ptr<runtime::GalleryBrowser> _browser;
-    runtime::Lifetime _browserListeners;
     // Made at the first save.
     std::unique_ptr<codec::PngEncoder> _encoder;
     // The encodings under way, one per save.

@@ -25,7 +25,6 @@ private:
 
     // The request under way; kept until the next snapPhoto replaces it.
     std::unique_ptr<runtime::CameraCapture> _capture;
-    runtime::Lifetime _captureListeners;
 };
 
 } // namespace vorlix
