@@ -47,9 +47,15 @@ void AppContext::mapViews() {
 }
 
 void AppContext::mapSingletons() {
-    injector().mapSingletonOf<IServiceChooseImage, ServiceChooseImage>();
-    injector().mapSingletonOf<IServiceSnapPhoto, ServiceSnapPhoto>();
-    injector().mapSingletonOf<IManagerPopUp, ManagerPopUp>();
+    ui::Window& window = _window;
+    injector().mapSingletonOf<IServiceChooseImage>([&window]() -> std::unique_ptr<IServiceChooseImage> {
+        return std::make_unique<ServiceChooseImage>(window);
+    });
+    injector().mapSingletonOf<IServiceSnapPhoto>([&window]() -> std::unique_ptr<IServiceSnapPhoto> {
+        return std::make_unique<ServiceSnapPhoto>(window);
+    });
+    injector().mapSingletonOf<IManagerPopUp>(
+        [&window]() -> std::unique_ptr<IManagerPopUp> { return std::make_unique<ManagerPopUp>(window); });
     injector().mapSingletonOf<IModel, Model>();
 }
 

@@ -13,9 +13,11 @@
 
 namespace vorlix {
 
-Main::Main(QUrl probeTarget) : _probeTarget(std::move(probeTarget)) {
-    _context = std::make_unique<AppContext>(this, true);
-    _lifetime += runtime::NativeStage::current().on<runtime::KeyboardEvent>(
+Main::Main(ui::Window& window, QUrl probeTarget)
+    : _window(window)
+    , _probeTarget(std::move(probeTarget)) {
+    _context = std::make_unique<AppContext>(window, this, true);
+    _lifetime += window.nativeStage().on<runtime::KeyboardEvent>(
         runtime::KeyboardEvent::KEY_DOWN, [this](runtime::KeyboardEvent& event) { backKey(event); });
 }
 
@@ -29,12 +31,12 @@ void Main::initialize() {
     const display::Stage* stage = this->stage();
     _screenLoader.hold(std::make_unique<ScreenLoader>())->setSize(stage->stageWidth(), stage->stageHeight());
     _navigator = setContent(std::make_unique<ui::ScreenNavigator>());
-    _theme = std::make_unique<VorlixTheme>(QStringLiteral("/assets/"));
+    _theme = std::make_unique<VorlixTheme>(_window, QStringLiteral("/assets/"));
     _themeComplete = _theme->addEventListener(ui::Theme::COMPLETE, [this](runtime::Event&) { themeReady(); });
 }
 
 void Main::themeReady() {
-    if (display::Starter* starter = display::Starter::current()) starter->dispatchEventWith(ROOT_READY);
+    if (display::Starter* starter = _window.display()) starter->dispatchEventWith(ROOT_READY);
     _themeComplete.reset();
     _navigator->addScreen(VIEW_MAIN, [] { return std::make_unique<ViewMain>(); });
     _navigator->addScreen(VIEW_CREATE_VORLIX, [] { return std::make_unique<ViewCreateVorlix>(); });
@@ -42,7 +44,7 @@ void Main::themeReady() {
                                               [this](runtime::Event&) { transitionComplete(); });
     _navigator->setTransition(TRANSITION_SECONDS);
     _navigator->showScreen(VIEW_MAIN);
-    _monitor = std::make_unique<runtime::ReachabilityProbe>(_probeTarget);
+    _monitor = std::make_unique<runtime::ReachabilityProbe>(_window.clock(), _probeTarget);
     _lifetime += _monitor->onStatus([this](bool available) { networkStatus(available); });
     _monitor->start();
 }

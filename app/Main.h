@@ -6,6 +6,7 @@
 #include "ui/Drawers.h"
 #include "ui/ScreenNavigator.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 
 #include <memory>
 
@@ -25,7 +26,7 @@ public:
     static constexpr double TRANSITION_SECONDS = 0.7;
 
     // The probe's target is a setting; tests pass a loopback address.
-    explicit Main(QUrl probeTarget);
+    Main(ui::Window& window, QUrl probeTarget);
     ~Main() override;
 
     void addLoader();
@@ -49,6 +50,7 @@ private:
     void backKey(runtime::KeyboardEvent& event);
     void networkStatus(bool available);
 
+    ui::Window& _window;
     ui::ScreenNavigator* _navigator = nullptr;
     std::unique_ptr<ui::Theme> _theme;
     std::unique_ptr<AppContext> _context;

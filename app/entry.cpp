@@ -1,6 +1,7 @@
-// The executable: the native stage and the boot class.
-#include "runtime/NativeStage.h"
+// The executable: the window with its clock and device services, and the boot class.
+#include "runtime/Platform.h"
 #include "runtime/SystemFrameClock.h"
+#include "ui/Window.h"
 #include "vorlix.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vorlix"));
     runtime::SystemFrameClock clock;
-    runtime::NativeStage stage;
-    vorlix::vorlix boot(stage);
+    runtime::Platform platform;
+    ui::Window window(clock, platform);
+    vorlix::vorlix boot(window);
     return QApplication::exec();
 }

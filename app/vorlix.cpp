@@ -4,8 +4,6 @@
 #include "common/Constants.h"
 #include "common/Utils.h"
 #include "runtime/Assets.h"
-#include "runtime/FrameClock.h"
-#include "runtime/Platform.h"
 
 #include <limits>
 
@@ -15,11 +13,12 @@ QUrl vorlix::defaultProbeTarget() {
     return QUrl(Constants::NETWORK_PROBE_URL);
 }
 
-vorlix::vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget)
-    : _nativeStage(nativeStage)
+vorlix::vorlix(ui::Window& window, QUrl probeTarget)
+    : _window(window)
+    , _nativeStage(window.nativeStage())
     , _probeTarget(std::move(probeTarget)) {
     // The desktop stage is never scaled and is aligned at the top left; native views let pointers through.
-    _launchImage = runtime::Platform::current().makeImageLoader();
+    _launchImage = window.platform().makeImageLoader();
     _launchImageListeners += _launchImage->onComplete(
         [this](std::shared_ptr<runtime::Bitmap> image) { launchImageLoaded(image); });
     const auto failed = [this] { releaseLaunchImageLoader(); };
@@ -27,18 +26,16 @@ vorlix::vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget)
     _launchImageListeners += _launchImage->onIoError(failed);
     _launchImage->load(runtime::Assets::resolve(Constants::APP_SPLASH_LITE));
     // The app has finished loading once the event loop runs.
-    _appLoaded = runtime::FrameClock::current().callLater(0, [this] { startDisplay(); });
+    _appLoaded = window.clock().callLater(0, [this] { startDisplay(); });
 }
 
 vorlix::~vorlix() {
     _lifetime.clear();
     _rootReadySignal.reset();
-    _starling.reset();
 }
 
 void vorlix::startDisplay() {
-    _starling = std::make_unique<display::Starter>([this] { return std::make_unique<Main>(_probeTarget); },
-                                                   _nativeStage);
+    _starling = &_window.makeDisplay([this] { return std::make_unique<Main>(_window, _probeTarget); });
     _starling->setMultitouchEnabled(true);
     _starling->setSimulateMultitouch(true);
     _rootReadySignal =

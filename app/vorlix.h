@@ -4,6 +4,7 @@
 #include "runtime/ImageLoader.h"
 #include "runtime/NativeStage.h"
 #include "runtime/NativeView.h"
+#include "ui/Window.h"
 
 #include <QUrl>
 
@@ -11,16 +12,16 @@
 
 namespace vorlix {
 
-// The boot class: shows the launch image on the native layer while the display starts with Main as its
-// root, keeps the display's size equal to the stage's, and stops the display while the app is in the
-// background.
+// The boot class: shows the launch image on the window's native layer while the window's display starts with
+// Main as its root, keeps the display's size equal to the stage's, and stops the display while the app is in
+// the background.
 class vorlix {
 public:
-    explicit vorlix(runtime::NativeStage& nativeStage, QUrl probeTarget = defaultProbeTarget());
+    explicit vorlix(ui::Window& window, QUrl probeTarget = defaultProbeTarget());
     static QUrl defaultProbeTarget();
     ~vorlix();
 
-    display::Starter* starter() const { return _starling.get(); }
+    display::Starter* starter() const { return _starling; }
     const runtime::NativeView* launchImage() const { return _bitmapLaunchImage.get(); }
 
 private:
@@ -31,9 +32,10 @@ private:
     void resizeDisplay();
     void deactivated();
 
+    ui::Window& _window;
     runtime::NativeStage& _nativeStage;
     QUrl _probeTarget;
-    std::unique_ptr<display::Starter> _starling;
+    display::Starter* _starling = nullptr; // the window's display, once made
     std::unique_ptr<runtime::ImageLoader> _launchImage;
     std::unique_ptr<runtime::NativeView> _bitmapLaunchImage;
     bool _rootReady = false;

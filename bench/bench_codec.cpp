@@ -1,7 +1,7 @@
 // PNG and JPEG encoding of a full-screen card: sliced across frames against encoding in one go.
 #include "codec/JpegEncoder.h"
 #include "codec/PngEncoder.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -99,7 +99,7 @@ struct SliceStats {
     qsizetype outBytes = 0;
 
     // Advances `clock` a frame at a time until `result` is set; returns the iteration's work.
-    double run(runtime::ManualClock& clock, const std::optional<QByteArray>& result, double frameMs) {
+    double run(support::ManualClock& clock, const std::optional<QByteArray>& result, double frameMs) {
         double iterationMs = 0;
         while (!result) {
             const auto begin = std::chrono::steady_clock::now();
@@ -127,7 +127,7 @@ void BM_PngFastSliced(benchmark::State& state) {
     const double fps = double(state.range(0));
     SliceStats stats;
     for (auto _ : state) {
-        runtime::ManualClock clock;
+        support::ManualClock clock;
         codec::PngEncoder encoder(clock);
         encoder.setCompression(codec::PngEncoder::Compression::Fast);
         std::optional<QByteArray> result;
@@ -143,7 +143,7 @@ void BM_PngFastSlicedOverOneGo(benchmark::State& state) {
     SliceStats stats;
     double oneGoMs = 0;
     for (auto _ : state) {
-        runtime::ManualClock clock;
+        support::ManualClock clock;
         codec::PngEncoder encoder(clock);
         encoder.setCompression(codec::PngEncoder::Compression::Fast);
         const auto begin = std::chrono::steady_clock::now();
@@ -177,7 +177,7 @@ template <class Encode> void timeEncodings(benchmark::State& state, Encode encod
 }
 
 template <codec::PngEncoder::Compression compression> void BM_PngOneGo(benchmark::State& state) {
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     codec::PngEncoder encoder(clock);
     encoder.setCompression(compression);
     timeEncodings(state, [&] { return encoder.encode(card()); });
@@ -308,7 +308,7 @@ void BM_ShareJpegSlicedOverLibjpeg(benchmark::State& state) {
 }
 
 void BM_JpegQ100(benchmark::State& state) {
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     codec::JpegEncoder encoder(100, clock);
     timeEncodings(state, [&] { return encoder.encode(card()); });
 }
@@ -316,7 +316,7 @@ void BM_JpegQ100(benchmark::State& state) {
 void BM_JpegQ100Sliced(benchmark::State& state) {
     SliceStats stats;
     for (auto _ : state) {
-        runtime::ManualClock clock;
+        support::ManualClock clock;
         codec::JpegEncoder encoder(100, clock);
         std::optional<QByteArray> result;
         auto encoding = encoder.encodeAsync(card(), [&result](QByteArray jpeg) { result = std::move(jpeg); });

@@ -7,13 +7,15 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "runtime/Bitmap.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
 #include "services/chooseImage/VOSaveImage.h"
+#include "support/ManualClock.h"
 #include "support/Pictures.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 #include "views/components/imageDraggable/DragContainer.h"
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
@@ -34,16 +36,15 @@ namespace {
 // An editor on a hidden 1080 × 1920 stage with a placed, settled photo and `stickers` stickers.
 struct Editor {
     explicit Editor(int stickers)
-        : nativeStage(runtime::NativeStage::Options{{1080, 1920}, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
-        theme.setInitializerForClass<vorlix::ViewCreateVorlix>([](vorlix::ViewCreateVorlix& v) {
-            v.logoIcon(display::Texture(bench::gradientPicture(200, 100)));
-        });
+        : window(clock, platform, runtime::NativeStage::Options{{1080, 1920}, false})
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
+        theme.setInitializerForClass<vorlix::ViewCreateVorlix>(
+            [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(bench::gradientPicture(200, 100))); });
         starter.start();
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(1080, 1920);
         editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
-        ui::Control::validateAll();
+        starter.stage().validateQueued();
         editor->putLoadedImage(std::make_shared<runtime::Bitmap>(bench::gradientPicture(1200, 1600)));
         clock.advance(1000);
 
@@ -64,10 +65,11 @@ struct Editor {
             });
     }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    ui::Theme theme;
-    display::Starter starter;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    ui::Theme theme{window};
+    display::Starter& starter;
     vorlix::ViewCreateVorlix* editor = nullptr;
     std::shared_ptr<vorlix::VOSaveImage> card; // the last render's
     runtime::Subscription refreshed;

@@ -3,10 +3,12 @@
 // read side by side on worker threads; and the skins alone.
 #include "display/TextureAtlas.h"
 #include "runtime/Assets.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "theme/VorlixTheme.h"
 #include "ui/Fonts.h"
+#include "ui/Window.h"
 
 #include <QApplication>
 #include <QThreadPool>
@@ -20,11 +22,12 @@ namespace {
 class SkinsOnlyTheme : public vorlix::VorlixTheme {
 public:
     using vorlix::VorlixTheme::assetsLoaded;
+    using vorlix::VorlixTheme::VorlixTheme;
 };
 
 // Runs the frame loop until the theme has sent COMPLETE.
-template <class T> std::unique_ptr<T> loadedTheme(runtime::ManualClock& clock) {
-    auto theme = std::make_unique<T>();
+template <class T> std::unique_ptr<T> loadedTheme(support::ManualClock& clock, ui::Window& window) {
+    auto theme = std::make_unique<T>(window);
     bool complete = false;
     runtime::Subscription heard =
         theme->addEventListener(ui::Theme::COMPLETE, [&complete](runtime::Event&) { complete = true; });
@@ -48,16 +51,17 @@ void reportAtlas(benchmark::State& state, const vorlix::VorlixTheme& theme, cons
 }
 
 void BM_ThemeStartup(benchmark::State& state) {
-    runtime::ManualClock clock;
-    runtime::NativeStage stage(runtime::NativeStage::Options{{1080, 1920}, false});
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window(clock, platform, runtime::NativeStage::Options{{1080, 1920}, false});
     ui::Fonts::load();
     std::unique_ptr<vorlix::VorlixTheme> last;
     for (auto _ : state) {
-        // The previous theme goes first: a theme hands "current" back to the one made before it.
+        // The previous theme goes first: it would take itself off the window after the new one set itself.
         state.PauseTiming();
         last.reset();
         state.ResumeTiming();
-        last = loadedTheme<vorlix::VorlixTheme>(clock);
+        last = loadedTheme<vorlix::VorlixTheme>(clock, window);
         if (!last) {
             state.SkipWithError("the theme did not complete");
             return;
@@ -88,9 +92,10 @@ BENCHMARK(BM_StickerAtlases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The part of the start-up on the frame loop once the pictures are in: every skin drawn, styles set.
 void BM_ThemeSkinsOnly(benchmark::State& state) {
-    runtime::ManualClock clock;
-    runtime::NativeStage stage(runtime::NativeStage::Options{{1080, 1920}, false});
-    auto theme = loadedTheme<SkinsOnlyTheme>(clock);
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window(clock, platform, runtime::NativeStage::Options{{1080, 1920}, false});
+    auto theme = loadedTheme<SkinsOnlyTheme>(clock, window);
     if (!theme) {
         state.SkipWithError("the theme did not complete");
         return;

@@ -98,7 +98,7 @@ double Utils::truncWhole(double value) {
 
 QImage Utils::copyAsBitmapData(const display::DisplayObject* sprite, const display::DisplayObject* sprite2) {
     if (!sprite) return {};
-    display::Starter* starter = display::Starter::current();
+    display::Starter* starter = sprite->starter();
     if (!starter) return {};
     const display::Stage& stage = starter->stage();
     const display::DisplayObject* root = starter->root();

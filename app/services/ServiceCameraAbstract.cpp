@@ -13,7 +13,23 @@ ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform,
     , _platform(platform) {}
 
 ServiceCameraAbstract::~ServiceCameraAbstract() {
+    _requestListeners.clear();
     _loaderListeners.clear();
+}
+
+void ServiceCameraAbstract::_request(runtime::MediaRequest* request,
+                                     std::function<void(const runtime::MediaPromise&)> onMedia,
+                                     std::function<void()> onCancel, std::function<void()> onError) {
+    _requestListeners.clear();
+    if (!request || !request->isSupported()) {
+        qCDebug(lcVorlix) << "Image browsing is not supported on this device.";
+        showMessage(QStringLiteral("service.imageNotSupport"));
+        return;
+    }
+    _requestListeners += request->onMedia(std::move(onMedia));
+    _requestListeners += request->onCancel(std::move(onCancel));
+    _requestListeners += request->onError(std::move(onError));
+    request->request();
 }
 
 void ServiceCameraAbstract::_loadingPhoto(const QString& pUrl) {

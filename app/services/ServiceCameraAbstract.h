@@ -3,6 +3,7 @@
 #include "runtime/Bitmap.h"
 #include "runtime/ImageLoader.h"
 #include "runtime/MediaPromise.h"
+#include "runtime/MediaRequest.h"
 #include "runtime/Subscription.h"
 #include "services/ServiceAbstract.h"
 #include "services/chooseImage/VOChooseImage.h"
@@ -29,6 +30,13 @@ protected:
 
     runtime::Platform& platform() const { return _platform; }
 
+    // Asks the device for a picture and listens for the one answer; without such a screen on the device, the
+    // "not supported" message instead.
+    void _request(runtime::MediaRequest* request, std::function<void(const runtime::MediaPromise&)> onMedia,
+                  std::function<void()> onCancel, std::function<void()> onError);
+    // Stops listening to the request under way.
+    void _requestAnswered() { _requestListeners.clear(); }
+
     std::shared_ptr<runtime::Bitmap> _loadedImage;
     std::shared_ptr<VOChooseImage> _voChooseImage;
     std::unique_ptr<runtime::ImageLoader> _loader;
@@ -40,6 +48,7 @@ private:
     void onLoadFailed();
 
     runtime::Platform& _platform;
+    runtime::Lifetime _requestListeners;
     runtime::Lifetime _loaderListeners;
 };
 

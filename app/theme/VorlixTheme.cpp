@@ -1,5 +1,7 @@
 #include "theme/VorlixTheme.h"
 
+#include "ui/Window.h"
+
 #include "common/Constants.h"
 #include "display/Image.h"
 #include "display/Quad.h"
@@ -40,10 +42,11 @@ std::unique_ptr<display::Image> iconImage(const display::Texture& texture, doubl
 
 } // namespace
 
-VorlixTheme::VorlixTheme(const QString& assetsBasePath)
-    : _base(assetsBasePath) {
+VorlixTheme::VorlixTheme(ui::Window& window, const QString& assetsBasePath)
+    : Theme(window)
+    , _base(assetsBasePath) {
     ui::Fonts::load();
-    if (runtime::NativeStage::exists()) _unit = runtime::NativeStage::current().fullScreenWidth() / 540.0;
+    _unit = window.nativeStage().fullScreenWidth() / 540.0;
     QString base = _base;
     if (!base.endsWith('/')) base += '/';
     enqueueTexture("logo", base + "theme/logo.png");
@@ -63,7 +66,7 @@ void VorlixTheme::assetsLoaded() {
     setButtonStyles();
     setListStyles();
     setViewStyles();
-    if (auto* popups = ui::PopUpManager::current()) popups->setBackdrop(Palette::APP_DARK, 0.82);
+    if (auto* popups = window().popUps()) popups->setBackdrop(Palette::APP_DARK, 0.82);
 }
 
 void VorlixTheme::setButtonStyle(const QString& styleName, QSize size, QColor top, QColor bottom,

@@ -15,7 +15,7 @@ namespace vorlix {
 // device's resolution, and then styles every control by class and style name.
 class VorlixTheme : public ui::Theme {
 public:
-    explicit VorlixTheme(const QString& assetsBasePath = QStringLiteral("/assets/"));
+    explicit VorlixTheme(ui::Window& window, const QString& assetsBasePath = QStringLiteral("/assets/"));
 
     // The size unit: 1 on a 540-wide screen, 2 on a 1080-wide one.
     double unit() const { return _unit; }

@@ -2,12 +2,14 @@
 
 #include "common/Constants.h"
 #include "ui/ResourceManager.h"
+#include "ui/Window.h"
 
 namespace vorlix {
 
 void ViewAbstract::initialize() {
-    _resourceManager = &ui::ResourceManager::instance();
-    _nativeStage = &runtime::NativeStage::current();
+    ui::Window& window = *ui::Window::of(*this);
+    _resourceManager = &window.resourceManager();
+    _nativeStage = &window.nativeStage();
     _initialize();
 }
 

@@ -26,8 +26,7 @@ public:
     static constexpr double DefaultSliceMs = 20;
 
     // `quality` is clamped to 1..100.
-    explicit JpegEncoder(int quality = 80, runtime::FrameClock& clock = runtime::FrameClock::current(),
-                         std::unique_ptr<Stopwatch> stopwatch = nullptr);
+    JpegEncoder(int quality, runtime::FrameClock& clock, std::unique_ptr<Stopwatch> stopwatch = nullptr);
     ~JpegEncoder();
     JpegEncoder(const JpegEncoder&) = delete;
     JpegEncoder& operator=(const JpegEncoder&) = delete;

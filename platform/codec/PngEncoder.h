@@ -23,8 +23,7 @@ public:
     enum class Compression { Uncompressed, Fast, Normal, Good };
     using Completion = std::function<void(QByteArray png)>;
 
-    explicit PngEncoder(runtime::FrameClock& clock = runtime::FrameClock::current(),
-                        std::unique_ptr<Stopwatch> stopwatch = nullptr);
+    explicit PngEncoder(runtime::FrameClock& clock, std::unique_ptr<Stopwatch> stopwatch = nullptr);
     ~PngEncoder();
     PngEncoder(const PngEncoder&) = delete;
     PngEncoder& operator=(const PngEncoder&) = delete;

@@ -2,7 +2,6 @@
 
 #include "display/Sprite.h"
 #include "display/Stage.h"
-#include "display/internal/Redraw.h"
 
 #include <QPainter>
 
@@ -14,9 +13,12 @@ namespace display {
 
 DisplayObject::DisplayObject() : _lifeToken(std::make_shared<char>(0)) {}
 
-DisplayObject::~DisplayObject() { requestRedraw(); }
+// Objects leave the stage by removal, which asks for the redraw.
+DisplayObject::~DisplayObject() = default;
 
-void DisplayObject::requestRedraw() { internal::redrawRequested = true; }
+void DisplayObject::requestRedraw() {
+    if (Stage* s = stage()) s->setNeedsRedraw();
+}
 
 #define VORLIX_SETTER(Name, member)                                                                          \
     void DisplayObject::Name(double value) {                                                                 \
@@ -75,6 +77,11 @@ Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;
     while (top->_parent) top = top->_parent;
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+}
+
+Starter* DisplayObject::starter() const {
+    const Stage* s = stage();
+    return s ? s->starter() : nullptr;
 }
 
 DisplayObject* DisplayObject::root() const {

@@ -18,6 +18,7 @@ namespace display {
 
 class Sprite;
 class Stage;
+class Starter;
 
 // A node of the display tree. Position, pivot, rotation (radians) and scale make its transform:
 // translate(x, y) · rotate · scale · translate(−pivot). Containers own their children.
@@ -61,6 +62,8 @@ public:
 
     Sprite* parent() const { return _parent; }
     Stage* stage() const;
+    // The display whose stage holds this object; null off such a stage.
+    Starter* starter() const;
     // The topmost ancestor below the stage.
     DisplayObject* root() const;
 
@@ -80,6 +83,9 @@ public:
     // Paints the object's content in its own space; the transform and alpha are already applied.
     virtual void render(QPainter& painter, double alpha) const;
 
+    // Brings drawing that waits for a validation up to date; nothing for plain objects.
+    virtual void validate() {}
+
     // Takes the object off its parent and destroys it.
     void removeFromParent();
 
@@ -90,7 +96,8 @@ public:
     std::weak_ptr<void> lifeToken() const { return _lifeToken; }
 
 protected:
-    static void requestRedraw();
+    // Asks the stage this object is on, if any, to redraw at the next frame.
+    void requestRedraw();
 
 private:
     friend class Sprite;

@@ -2,6 +2,8 @@
 
 #include "display/Events.h"
 
+#include <utility>
+
 namespace display {
 
 Stage::Stage(int width, int height)
@@ -14,6 +16,12 @@ void Stage::setStageSize(int width, int height) {
     _stageHeight = height;
     requestRedraw();
     dispatchEventWith(Events::RESIZE);
+}
+
+void Stage::validateQueued() {
+    auto queue = std::exchange(_validationQueue, {});
+    for (const auto& ref : queue)
+        if (DisplayObject* object = ref.get(); object && object->stage() == this) object->validate();
 }
 
 DisplayObject* Stage::hitTest(QPointF point) {

@@ -1,10 +1,7 @@
 #include "display/Starter.h"
 
-#include "runtime/Current.h"
-
 #include "display/internal/GlStageView.h"
 #include "display/internal/OpenGLProbe.h"
-#include "display/internal/Redraw.h"
 #include "display/internal/StageView.h"
 
 #include <QWidget>
@@ -12,26 +9,25 @@
 namespace display {
 
 Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, runtime::FrameClock& clock,
-                 Rendering rendering)
+                 Rendering rendering, Owner* owner)
     : _rootFactory(std::move(rootFactory))
     , _nativeStage(nativeStage)
+    , _clock(clock)
+    , _owner(owner)
     , _stage(std::make_unique<Stage>(nativeStage.stageWidth(), nativeStage.stageHeight()))
     , _touchProcessor(*_stage)
-    , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight())
- {
-    runtime::Current<Starter>::enter(this);
+    , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight()) {
+    _stage->_starter = this;
     makeView(rendering != Rendering::Raster && internal::OpenGLProbe::works(rendering == Rendering::OpenGL));
     _frame = clock.onEnterFrame([this](double seconds) { advanceFrame(seconds); });
 }
 
 Starter::~Starter() {
     _frame.reset();
+    _glView = nullptr;
+    _view = nullptr;
+    _nativeStage.setDisplayView(nullptr);
     _stage.reset();
-    runtime::Current<Starter>::leave(this);
-}
-
-Starter* Starter::current() {
-    return runtime::Current<Starter>::get();
 }
 
 void Starter::makeView(bool openGL) {
@@ -45,9 +41,9 @@ void Starter::makeView(bool openGL) {
         view = std::make_unique<internal::StageView>(*this);
         _glView = nullptr;
     }
-    _nativeStage.setDisplayView(view.get());
-    _view = std::move(view);
-    internal::redrawRequested = true;
+    _view = view.get();
+    _nativeStage.setDisplayView(std::move(view));
+    _stage->setNeedsRedraw();
 }
 
 void Starter::start() {
@@ -59,7 +55,7 @@ void Starter::start() {
         _root = root.get();
         _stage->addChild(std::move(root));
     }
-    internal::redrawRequested = true;
+    _stage->setNeedsRedraw();
 }
 
 void Starter::stop() {
@@ -70,23 +66,16 @@ void Starter::stop() {
 
 void Starter::setViewPort(QRect viewPort) {
     _viewPort = viewPort;
-    internal::redrawRequested = true;
-}
-
-runtime::Signal<>& Starter::beforeEachFrame() {
-    static runtime::Signal<> signal;
-    return signal;
+    _stage->setNeedsRedraw();
 }
 
 void Starter::advanceFrame(double seconds) {
     if (!_started) return;
     if (_glView && _glView->failed()) makeView(false);
-    beforeEachFrame().notify();
+    _stage->validateQueued();
+    _stage->beforeEachFrame.notify();
     _juggler.advanceTime(seconds);
-    if (internal::redrawRequested) {
-        internal::redrawRequested = false;
-        _view->update();
-    }
+    if (_stage->takeNeedsRedraw()) _view->update();
 }
 
 QImage Starter::grabFrame() {

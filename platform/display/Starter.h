@@ -30,13 +30,15 @@ public:
     // OpenGL: also on a software rasteriser. Raster: never OpenGL. A view whose context fails turns raster.
     enum class Rendering { Automatic, OpenGL, Raster };
 
-    Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage,
-            runtime::FrameClock& clock = runtime::FrameClock::current(),
-            Rendering rendering = Rendering::Automatic);
-    ~Starter() override;
+    // Whoever keeps the display and the services around it; what its stage's objects reach it by.
+    class Owner {
+    public:
+        virtual ~Owner() = default;
+    };
 
-    // The instance the app runs on.
-    static Starter* current();
+    Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, runtime::FrameClock& clock,
+            Rendering rendering = Rendering::Automatic, Owner* owner = nullptr);
+    ~Starter() override;
 
     // The first start makes the root and puts it on the stage. Stopped, no frame is drawn and no tween moves.
     void start();
@@ -48,6 +50,8 @@ public:
     Juggler& juggler() { return _juggler; }
     TouchProcessor& touchProcessor() { return _touchProcessor; }
     runtime::NativeStage& nativeStage() { return _nativeStage; }
+    runtime::FrameClock& clock() { return _clock; }
+    Owner* owner() const { return _owner; }
 
     // The screen rectangle the stage is drawn into, in device pixels.
     QRect viewPort() const { return _viewPort; }
@@ -58,9 +62,6 @@ public:
     // The mouse as one finger; Shift adds a second, mirrored about the stage's centre.
     void setSimulateMultitouch(bool enabled) { _simulateMultitouch = enabled; }
     bool simulateMultitouch() const { return _simulateMultitouch; }
-
-    // Runs at the start of every frame of a started display, before tweens move (the UI kit validates there).
-    static runtime::Signal<>& beforeEachFrame();
 
     // Draws the stage now, as a frame would.
     QImage grabFrame();
@@ -73,11 +74,13 @@ private:
 
     RootFactory _rootFactory;
     runtime::NativeStage& _nativeStage;
+    runtime::FrameClock& _clock;
+    Owner* _owner;
     std::unique_ptr<Stage> _stage;
     WeakRef<DisplayObject> _root;
     Juggler _juggler;
     TouchProcessor _touchProcessor;
-    std::unique_ptr<QWidget> _view;
+    QWidget* _view = nullptr;                 // owned by the native stage
     internal::GlStageView* _glView = nullptr; // the view, when it draws with OpenGL
     QRect _viewPort;
     bool _started = false;

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QMargins>
+#include <QRect>
 #include <QStandardPaths>
 
 namespace runtime {
@@ -35,7 +37,7 @@ QFileDialog* FileDialogGalleryBrowser::dialog() const {
 }
 
 bool FileDialogGalleryBrowser::isSupported() const {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    return qobject_cast<QApplication*>(qApp) != nullptr;
 }
 
 void FileDialogGalleryBrowser::browseForImage() {
@@ -55,7 +57,8 @@ void FileDialogGalleryBrowser::browseForImage() {
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(QFileDialog::ExistingFile);
     dialog->setNameFilters(imageNameFilters());
-    if (_window) dialog->resize(_window->size());
+    // Our own dialog, so that it can lie over the app window and inside it; open() makes it window-modal.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
 
     _connections << QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [this](const QString& path) {
         close();
@@ -70,6 +73,16 @@ void FileDialogGalleryBrowser::browseForImage() {
         notifyCancel();
     });
     dialog->open();
+    if (_window) fitInside(*dialog, *_window->window());
+}
+
+void FileDialogGalleryBrowser::fitInside(QWidget& dialog, const QWidget& window) {
+    // Shown, the dialog knows its frame: frame and all, it covers the window's inside.
+    const QRect inner = dialog.geometry(), outer = dialog.frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    dialog.setMinimumSize(0, 0);
+    dialog.setGeometry(window.geometry().marginsRemoved(frame));
 }
 
 void FileDialogGalleryBrowser::close() {

@@ -27,6 +27,7 @@ public:
 
 private:
     void close();
+    static void fitInside(QWidget& dialog, const QWidget& window);
 
     QPointer<QWidget> _window;
     QPointer<QFileDialog> _dialog;

@@ -1,23 +1,8 @@
 #include "runtime/FrameClock.h"
 
-#include "runtime/Current.h"
-
-#include <cassert>
 #include <utility>
 
 namespace runtime {
-
-FrameClock::FrameClock() { Current<FrameClock>::enter(this); }
-
-FrameClock::~FrameClock() {
-    Current<FrameClock>::leave(this);
-}
-
-FrameClock& FrameClock::current() {
-    FrameClock* clock = Current<FrameClock>::get();
-    assert(clock && "no frame clock");
-    return *clock;
-}
 
 Subscription FrameClock::onEnterFrame(std::function<void(double)> listener) {
     return _enterFrame.connect(std::move(listener));
@@ -43,10 +28,6 @@ void FrameClock::tick(double elapsedMilliseconds) {
     }
     _now = target;
     _enterFrame.notify(elapsedMilliseconds / 1000.0);
-}
-
-void ManualClock::advanceFrames(int count, double frameMilliseconds) {
-    for (int i = 0; i < count; ++i) tick(frameMilliseconds);
 }
 
 } // namespace runtime

@@ -12,13 +12,10 @@ namespace runtime {
 // Time is in milliseconds since the clock started.
 class FrameClock {
 public:
-    FrameClock();
-    virtual ~FrameClock();
+    FrameClock() = default;
+    virtual ~FrameClock() = default;
     FrameClock(const FrameClock&) = delete;
     FrameClock& operator=(const FrameClock&) = delete;
-
-    // The clock the app runs on: the one made last that still exists.
-    static FrameClock& current();
 
     double now() const { return _now; }
     double frameRate() const { return _frameRate; }
@@ -38,15 +35,6 @@ private:
     double _frameRate = 60;
     Signal<double> _enterFrame;
     std::multimap<double, std::shared_ptr<std::function<void()>>> _timers;
-};
-
-// The clock for tests: time moves only when the test says so.
-class ManualClock : public FrameClock {
-public:
-    // One frame of `milliseconds`.
-    void advance(double milliseconds) { tick(milliseconds); }
-    // `count` frames of `frameMilliseconds` each.
-    void advanceFrames(int count, double frameMilliseconds = 1000.0 / 60.0);
 };
 
 } // namespace runtime

@@ -1,12 +1,11 @@
 #include "runtime/NativeStage.h"
 
-#include "runtime/Current.h"
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 
 #include <cassert>
+#include <utility>
 
 namespace runtime {
 
@@ -63,7 +62,6 @@ NativeStage::NativeStage()
 
 NativeStage::NativeStage(Options options)
     : _window(std::make_unique<Window>(*this)) {
-    Current<NativeStage>::enter(this);
     _window->resize(options.show ? fittedToScreen(options.size) : options.size);
     if (options.show) {
         _window->show();
@@ -81,22 +79,11 @@ NativeStage::NativeStage(Options options)
 
 NativeStage::~NativeStage() {
     QObject::disconnect(_stateConnection);
-    // The widgets on the window belong to others (the display, native views): hand them back unharmed.
-    for (QWidget* child : _window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        child->hide();
-        child->setParent(nullptr);
-    }
-    Current<NativeStage>::leave(this);
-}
-
-NativeStage& NativeStage::current() {
-    NativeStage* stage = Current<NativeStage>::get();
-    assert(stage && "no native stage");
-    return *stage;
-}
-
-bool NativeStage::exists() {
-    return Current<NativeStage>::get() != nullptr;
+    _displayView.reset();
+#ifndef NDEBUG
+    for (const QWidget* child : _window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        assert(child->isWindow() && "native children leave the stage before it goes");
+#endif
 }
 
 double NativeStage::devicePixelRatio() const {
@@ -124,12 +111,13 @@ void NativeStage::resize(QSize logicalSize) {
     }
 }
 
-void NativeStage::setDisplayView(QWidget* view) {
-    _displayView = view;
-    view->setParent(_window.get());
-    view->setGeometry(_window->rect());
-    view->lower();
-    view->show();
+void NativeStage::setDisplayView(std::unique_ptr<QWidget> view) {
+    _displayView = std::move(view); // the previous one goes
+    if (!_displayView) return;
+    _displayView->setParent(_window.get());
+    _displayView->setGeometry(_window->rect());
+    _displayView->lower();
+    _displayView->show();
 }
 
 void NativeStage::addNativeChild(QWidget* child, bool acceptsPointer) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "runtime/EventDispatcher.h"
+#include "runtime/KeyboardEvent.h"
 
 #include <QList>
 #include <QPointer>
@@ -10,23 +11,6 @@
 #include <memory>
 
 namespace runtime {
-
-// A key notice: the code of the key; cancelling the default keeps the runtime from acting on it.
-class KeyboardEvent : public Event {
-public:
-    static inline const QString KEY_DOWN = QStringLiteral("keyDown");
-    static inline const QString KEY_UP = QStringLiteral("keyUp");
-    // The device Back key; Escape on the desktop.
-    static constexpr int BACK = 16777238;
-
-    KeyboardEvent(const QString& type, int keyCode)
-        : Event(type)
-        , _keyCode(keyCode) {}
-    int keyCode() const { return _keyCode; }
-
-private:
-    int _keyCode;
-};
 
 // The app's window, which is the device's full screen. Its pixels are device pixels: on a 2x screen a
 // 540-wide window is a 1080-wide stage. It sends "resize", "activate", "deactivate", "keyDown" and "keyUp".
@@ -46,10 +30,6 @@ public:
     explicit NativeStage(Options options);
     ~NativeStage() override;
 
-    // The stage the app runs on: the one made last that still exists.
-    static NativeStage& current();
-    static bool exists();
-
     int stageWidth() const;
     int stageHeight() const;
     int fullScreenWidth() const { return stageWidth(); }
@@ -60,10 +40,11 @@ public:
     // Resizes the window (logical pixels); a resize notice follows.
     void resize(QSize logicalSize);
 
-    // The display's view: fills the window, beneath every native child.
-    void setDisplayView(QWidget* view);
+    // The display's view, which the stage owns: fills the window, beneath every native child. Replacing it
+    // (or setting null) destroys the previous one.
+    void setDisplayView(std::unique_ptr<QWidget> view);
     // Native layer: the widget goes on top of the others, at its own geometry in logical pixels, yet beneath
-    // the top children.
+    // the top children. It stays its owner's, who takes it off (or destroys it) before the stage goes.
     void addNativeChild(QWidget* child, bool acceptsPointer = false);
     // A top child (a web view) stays above every other child, also those added later; it takes pointer input.
     void addTopNativeChild(QWidget* child);
@@ -78,7 +59,7 @@ private:
     class Window;
     friend class Window;
     std::unique_ptr<Window> _window;
-    QPointer<QWidget> _displayView;
+    std::unique_ptr<QWidget> _displayView; // a child of the window, destroyed before it
     QList<QPointer<QWidget>> _topChildren;
     bool _interactiveFullScreen = false;
     QMetaObject::Connection _stateConnection;

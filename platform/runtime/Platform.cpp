@@ -1,7 +1,5 @@
 #include "runtime/Platform.h"
 
-#include "runtime/Current.h"
-
 #include "runtime/AtomicFileWriter.h"
 #include "runtime/DesktopGalleryRefresh.h"
 #include "runtime/DesktopInstagramHandOffFactory.h"
@@ -15,21 +13,9 @@
 namespace runtime {
 
 Platform::Platform(QWidget* window)
-    : _window(window)
- {
-    Current<Platform>::enter(this);
-}
+    : _window(window) {}
 
-Platform::~Platform() {
-    Current<Platform>::leave(this);
-}
-
-Platform& Platform::current() {
-    if (!Current<Platform>::get()) {
-        static Platform fallback; // registers itself as current
-    }
-    return *Current<Platform>::get();
-}
+Platform::~Platform() = default;
 
 QWidget* Platform::window() const {
     return _window;

@@ -17,7 +17,7 @@ class QWidget;
 namespace runtime {
 
 // Hands the app the device's services. This class is the desktop's; tests derive from it and override what
-// they fake. Like the frame clock, the current platform is the one made last that still exists.
+// they fake. A window's owner holds one and hands it to whoever needs the device's services.
 class Platform {
 public:
     // `window` (may be null, or set later) is the app window that dialogs and the camera open over.
@@ -25,9 +25,6 @@ public:
     virtual ~Platform();
     Platform(const Platform&) = delete;
     Platform& operator=(const Platform&) = delete;
-
-    // The platform made last that still exists; a desktop one without a window when none does.
-    static Platform& current();
 
     QWidget* window() const;
     void setWindow(QWidget* window);

@@ -8,9 +8,9 @@
 
 namespace runtime {
 
-ReachabilityProbe::ReachabilityProbe(QUrl target, double intervalMs, double timeoutMs,
+ReachabilityProbe::ReachabilityProbe(FrameClock& clock, QUrl target, double intervalMs, double timeoutMs,
                                      QNetworkAccessManager* network)
-    : _clock(FrameClock::current())
+    : _clock(clock)
     , _target(std::move(target))
     , _interval(intervalMs)
     , _timeout(timeoutMs)

@@ -22,9 +22,9 @@ public:
     static constexpr double defaultInterval = 3000;
     static constexpr double defaultTimeout = 2500;
 
-    // Runs on the current frame clock. `network` (may be null: the probe makes its own) must outlive it.
-    explicit ReachabilityProbe(QUrl target, double intervalMs = defaultInterval,
-                               double timeoutMs = defaultTimeout, QNetworkAccessManager* network = nullptr);
+    // Runs on `clock`. `network` (may be null: the probe makes its own) must outlive it.
+    ReachabilityProbe(FrameClock& clock, QUrl target, double intervalMs = defaultInterval,
+                      double timeoutMs = defaultTimeout, QNetworkAccessManager* network = nullptr);
     ~ReachabilityProbe();
     ReachabilityProbe(const ReachabilityProbe&) = delete;
     ReachabilityProbe& operator=(const ReachabilityProbe&) = delete;

@@ -1,43 +1,31 @@
 #include "ui/Control.h"
 
 #include "display/Events.h"
-#include "display/Starter.h"
+#include "display/Stage.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 
 #include <utility>
-#include <vector>
 
 Q_LOGGING_CATEGORY(lcUi, "vorlix.ui")
 
 namespace ui {
 
-namespace {
-
-std::vector<display::WeakRef<Control>>& validationQueue() {
-    static std::vector<display::WeakRef<Control>> queue;
-    return queue;
-}
-
-const runtime::Subscription& frameHook() {
-    static runtime::Subscription hook = display::Starter::beforeEachFrame().connect(&Control::validateAll);
-    return hook;
-}
-
-} // namespace
-
 Control::Control() {
-    (void)frameHook();
-    _addedToStage = addEventListener(display::Events::ADDED_TO_STAGE, [this](runtime::Event&) { onFirstStage(); });
-    validationQueue().emplace_back(this);
+    _addedToStage = addEventListener(display::Events::ADDED_TO_STAGE, [this](runtime::Event&) { onStage(); });
 }
 
 Control::~Control() = default;
 
-void Control::onFirstStage() {
-    _addedToStage.reset();
+void Control::onStage() {
+    // Changes made while off the stage are drawn at the stage's next frame. Queued before initialising,
+    // a container validates ahead of the children it makes.
+    if (isInvalid()) stage()->queueValidation(*this);
+    if (_isInitialized) return;
     if (!_styled) {
         _styled = true;
-        if (Theme* theme = Theme::current()) theme->style(*this);
+        if (Window* window = Window::of(*this))
+            if (Theme* theme = window->theme()) theme->style(*this);
     }
     _isInitialized = true;
     initialize();
@@ -66,7 +54,7 @@ void Control::invalidate(unsigned flags) {
     }
     const bool wasValid = _invalid == 0;
     _invalid |= flags;
-    if (wasValid) validationQueue().emplace_back(this);
+    if (display::Stage* s = stage(); wasValid && s) s->queueValidation(*this);
 }
 
 void Control::validate() {
@@ -78,18 +66,6 @@ void Control::validate() {
     _isValidating = false;
     _invalid = 0;
     if (const unsigned delayed = std::exchange(_delayedInvalid, 0u)) invalidate(delayed);
-}
-
-void Control::validateAll() {
-    // Controls invalidated while validating wait for the next round.
-    auto queue = std::move(validationQueue());
-    validationQueue().clear();
-    for (const auto& ref : queue)
-        if (Control* control = ref.get(); control && control->stage()) control->validate();
-    // Those not on the stage keep waiting.
-    for (const auto& ref : queue)
-        if (Control* control = ref.get(); control && control->isInvalid() && !control->stage())
-            validationQueue().push_back(ref);
 }
 
 void Control::setWidth(double value) {

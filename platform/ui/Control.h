@@ -21,9 +21,9 @@ enum Invalidation : unsigned {
     INVALIDATION_FLAG_ALL = 0xffffffffu,
 };
 
-// The base of every UI control. On its first addition to the stage the theme styles it (by class and
-// style name), then it initialises once; after that, changes mark it invalid and it draws once per
-// validation, at the next frame or at once when validate() is called.
+// The base of every UI control. On its first addition to the stage the theme of the stage's window styles it
+// (by class and style name), then it initialises once; after that, changes mark it invalid and it draws once
+// per validation, at its stage's next frame or at once when validate() is called.
 // Its width and height are explicit when set, measured by the control otherwise; setting them never scales.
 class Control : public display::Sprite {
 public:
@@ -42,7 +42,7 @@ public:
     bool isInvalid(unsigned flags = INVALIDATION_FLAG_ALL) const { return (_invalid & flags) != 0; }
     void invalidate(unsigned flags = INVALIDATION_FLAG_ALL);
     // Draws now when anything is invalid (initialising first when on the stage and not yet initialised).
-    void validate();
+    void validate() override;
 
     double width() const override { return _actualWidth * scaleX(); }
     double height() const override { return _actualHeight * scaleY(); }
@@ -59,9 +59,6 @@ public:
     // Its rectangle, united with its children's bounds.
     QRectF localBounds() const override;
 
-    // Controls that wait for validation; the frame clock drains them.
-    static void validateAll();
-
 protected:
     // Runs once, after the theme has styled the control.
     virtual void initialize() {}
@@ -74,7 +71,7 @@ protected:
     DisplayObject* hitTest(QPointF localPoint) override;
 
 private:
-    void onFirstStage();
+    void onStage();
 
     QString _styleName;
     bool _isEnabled = true;

@@ -6,6 +6,7 @@
 #include "ui/Button.h"
 #include "ui/ListItemRenderer.h"
 #include "ui/PopUpManager.h"
+#include "ui/Window.h"
 
 #include <cmath>
 
@@ -127,8 +128,9 @@ void PickerList::makeList() {
 }
 
 void PickerList::openList() {
-    if (_openList || !stage()) return;
-    PopUpManager* layer = &PopUpManager::forStage(*stage());
+    Window* window = Window::of(*this);
+    PopUpManager* layer = window ? window->popUps() : nullptr;
+    if (_openList || !layer) return;
     if (!_closedList) makeList();
     _closedList->setSelectedIndex(_selectedIndex);
 

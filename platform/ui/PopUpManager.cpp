@@ -10,19 +10,6 @@
 
 namespace ui {
 
-PopUpManager& PopUpManager::forStage(display::Stage& stage) {
-    for (int i = 0; i < stage.numChildren(); ++i)
-        if (auto layer = dynamic_cast<PopUpManager*>(stage.getChildAt(i))) return *layer;
-    auto* layer = stage.addChild(std::make_unique<PopUpManager>());
-    layer->setName(QStringLiteral("popUpLayer"));
-    return *layer;
-}
-
-PopUpManager* PopUpManager::current() {
-    display::Starter* starter = display::Starter::current();
-    return starter ? &forStage(starter->stage()) : nullptr;
-}
-
 PopUpManager::PopUpManager() {
     _lifetime += addEventListener(display::Events::REMOVED, [this](runtime::Event& e) {
         auto* child = dynamic_cast<display::DisplayObject*>(e.target());
@@ -33,8 +20,8 @@ PopUpManager::PopUpManager() {
         // The root comes onto the stage later than the layer when the display starts after it is made.
         _lifetime += stage()->addEventListener(display::Events::ADDED, [this](runtime::Event& added) {
             auto* child = dynamic_cast<display::DisplayObject*>(added.target());
-            if (child && child->parent() == stage() && display::Starter::current() &&
-                child == display::Starter::current()->root())
+            display::Stage* s = stage();
+            if (child && s && child->parent() == s && s->starter() && child == s->starter()->root())
                 keepAboveRoot();
         });
         _lifetime +=
@@ -47,7 +34,7 @@ PopUpManager::~PopUpManager() = default;
 
 void PopUpManager::keepAboveRoot() {
     display::Sprite* s = parent();
-    display::Starter* starter = display::Starter::current();
+    display::Starter* starter = stage() ? stage()->starter() : nullptr;
     if (!s || !starter || !starter->root() || starter->root()->parent() != s) return;
     const int rootIndex = s->getChildIndex(starter->root());
     if (s->getChildIndex(this) < rootIndex) s->setChildIndex(this, rootIndex);

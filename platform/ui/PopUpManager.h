@@ -18,14 +18,10 @@ namespace ui {
 // The popup layer of a stage: a sprite above the root container. A popup added later lies above the
 // earlier ones. A modal popup gets a backdrop beneath it, a full-stage quad that takes every touch, so
 // nothing beneath the popup receives one. Backdrops follow the stage's size, and centred popups stay centred.
-// Objects added to the stage after the root (a login layer, say) lie above the layer.
+// Objects added to the stage after the root (a login layer, say) lie above the layer. The window puts one on
+// its display's stage; a layer added before the root comes moves above it then.
 class PopUpManager : public display::Sprite {
 public:
-    // The layer of the stage, made and put above the root on first use.
-    static PopUpManager& forStage(display::Stage& stage);
-    // The layer of the running display's stage; null when no display exists.
-    static PopUpManager* current();
-
     PopUpManager();
     ~PopUpManager() override;
 

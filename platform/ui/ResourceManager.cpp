@@ -8,11 +8,6 @@
 
 namespace ui {
 
-ResourceManager& ResourceManager::instance() {
-    static ResourceManager manager(runtime::Assets::resolve(QStringLiteral("/assets/locale")));
-    return manager;
-}
-
 ResourceManager::ResourceManager(QString localeRoot, QString locale)
     : _root(std::move(localeRoot))
     , _locale(std::move(locale)) {}

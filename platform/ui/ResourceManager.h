@@ -11,9 +11,6 @@ class ResourceManager {
 public:
     static inline const QString DEFAULT_LOCALE = QStringLiteral("en_US");
 
-    // The app's texts, from the installed assets/locale.
-    static ResourceManager& instance();
-
     explicit ResourceManager(QString localeRoot, QString locale = DEFAULT_LOCALE);
 
     QString getString(const QString& bundle, const QString& key);

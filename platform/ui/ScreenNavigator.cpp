@@ -28,7 +28,6 @@ void ScreenNavigator::setTransition(double seconds, const QString& easing) {
 QSizeF ScreenNavigator::screenSize() const {
     QSizeF size(actualWidth(), actualHeight());
     const display::Stage* s = stage();
-    if (!s && display::Starter::current()) s = &display::Starter::current()->stage();
     if (s) {
         if (!hasExplicitWidth()) size.setWidth(s->stageWidth());
         if (!hasExplicitHeight()) size.setHeight(s->stageHeight());
@@ -63,7 +62,7 @@ Screen* ScreenNavigator::showScreen(const QString& id) {
     dispatchEventWith(TRANSITION_START);
     if (!self || _activeScreen.get() != raw) return _activeScreen.get();
 
-    display::Starter* starter = display::Starter::current();
+    display::Starter* starter = stage() ? stage()->starter() : nullptr;
     if (_transitionSeconds <= 0 || !starter) {
         completeTransition();
         return _activeScreen.get();

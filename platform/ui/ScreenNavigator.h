@@ -17,7 +17,7 @@ namespace ui {
 
 // Shows one screen at a time, by id. Each id is registered with a factory, so every show makes a new
 // screen; it is sized to the navigator and added above the one it replaces. With a transition set, the two
-// cross-fade on the running display's juggler (both on the display meanwhile); then, or at once without a
+// cross-fade on its display's juggler (both on the display meanwhile); then, or at once without a
 // transition, the old screen is removed and destroyed and TRANSITION_COMPLETE is sent.
 // A show while a fade runs first finishes that fade (with its TRANSITION_COMPLETE), then starts its own.
 // Showing the active id again makes a new screen as any show does.

@@ -21,18 +21,22 @@ TextInput::TextInput()
     QObject::connect(_editor, &QLineEdit::textChanged, _editor,
                      [this](const QString&) { dispatchEventWith(display::Events::CHANGE); });
     QObject::connect(_editor, &QLineEdit::returnPressed, _editor, [this] { dispatchEventWith(ENTER); });
-    _lifetime += addEventListener(display::Events::ADDED_TO_STAGE, [this](runtime::Event&) { syncEditor(); });
+    _lifetime += addEventListener(display::Events::ADDED_TO_STAGE, [this](runtime::Event&) {
+        // The editor follows the control wherever it moves, every frame of its stage.
+        _frameSync = stage()->beforeEachFrame.connect([this] { syncEditor(); });
+        syncEditor();
+    });
     _lifetime += addEventListener(display::Events::REMOVED_FROM_STAGE, [this](runtime::Event&) {
+        _frameSync.reset();
         // Still on the stage while this notice runs: hide the editor regardless.
         if (_shownOn && _editor) _shownOn->removeNativeChild(_editor);
         _shownOn = nullptr;
     });
-    // The editor follows the control wherever it moves, every frame.
-    _lifetime += display::Starter::beforeEachFrame().connect([this] { syncEditor(); });
     applyStyle();
 }
 
 TextInput::~TextInput() {
+    _frameSync.reset();
     _lifetime.clear();
     if (!_editor) return;
     _editor->onFocusIn = nullptr;
@@ -124,9 +128,8 @@ QRect TextInput::editorGeometry() const {
 }
 
 runtime::NativeStage* TextInput::nativeStage() const {
-    display::Starter* starter = display::Starter::current();
-    if (starter && &starter->stage() == stage()) return &starter->nativeStage();
-    return runtime::NativeStage::exists() ? &runtime::NativeStage::current() : nullptr;
+    display::Starter* starter = stage() ? stage()->starter() : nullptr;
+    return starter ? &starter->nativeStage() : nullptr;
 }
 
 bool TextInput::isShowable() const {
@@ -181,8 +184,7 @@ void TextInput::syncEditor() {
     const double dpr = native->devicePixelRatio();
     QRectF area = bounds(stage());
     area.setSize(QSizeF(actualWidth() * scaleX(), actualHeight() * scaleY()));
-    if (display::Starter* starter = display::Starter::current(); starter && &starter->stage() == stage())
-        area.translate(starter->viewPort().topLeft());
+    if (display::Starter* starter = stage()->starter()) area.translate(starter->viewPort().topLeft());
     const QRect logical(qRound(area.x() / dpr), qRound(area.y() / dpr), qRound(area.width() / dpr),
                         qRound(area.height() / dpr));
     if (_editor->geometry() != logical) _editor->setGeometry(logical);

@@ -82,6 +82,7 @@ private:
     int _maxChars = 0;
     bool _isEditable = true;
     runtime::NativeStage* _shownOn = nullptr;
+    runtime::Subscription _frameSync;
     runtime::Lifetime _lifetime;
 };
 

@@ -1,6 +1,6 @@
 #include "ui/Theme.h"
 
-#include "runtime/Current.h"
+#include "ui/Window.h"
 
 #include "display/PixelFile.h"
 #include "runtime/Assets.h"
@@ -92,18 +92,15 @@ struct Theme::Loader {
     QHash<QString, display::TextureAtlas> atlases;
 };
 
-Theme::Theme()
-    : _loader(std::make_unique<Loader>()) {
-    runtime::Current<Theme>::enter(this);
+Theme::Theme(Window& window)
+    : _window(window)
+    , _loader(std::make_unique<Loader>()) {
+    _window.setTheme(this);
     Fonts::load();
 }
 
 Theme::~Theme() {
-    runtime::Current<Theme>::leave(this);
-}
-
-Theme* Theme::current() {
-    return runtime::Current<Theme>::get();
+    if (_window.theme() == this) _window.setTheme(nullptr);
 }
 
 void Theme::style(Control& control) const {
@@ -146,14 +143,13 @@ void Theme::loadQueue() {
             job->result = watcher->result();
             watcher->deleteLater();
             if (--_loader->outstanding == 0)
-                _loader->finish = runtime::FrameClock::current().callLater(0, [this] { completeLoad(); });
+                _loader->finish = _window.clock().callLater(0, [this] { completeLoad(); });
         });
         const QString path = job->path;
         watcher->setFuture(job->isAtlas ? QtConcurrent::run(decodeAtlas, path)
                                         : QtConcurrent::run(decodeImage, path));
     }
-    if (loader.outstanding == 0)
-        loader.finish = runtime::FrameClock::current().callLater(0, [this] { completeLoad(); });
+    if (loader.outstanding == 0) loader.finish = _window.clock().callLater(0, [this] { completeLoad(); });
 }
 
 void Theme::completeLoad() {

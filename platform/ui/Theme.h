@@ -11,9 +11,14 @@
 #include <memory>
 #include <typeindex>
 
+namespace runtime {
+class FrameClock;
+}
+
 namespace ui {
 
 class Control;
+class Window;
 
 // Styles every control as it first comes onto the stage, before it initialises: an initializer per class
 // (the exact class), optionally per style name. A style-name initializer replaces the class's default one.
@@ -24,10 +29,11 @@ class Theme : public runtime::EventDispatcher {
 public:
     static inline const QString COMPLETE = QStringLiteral("complete");
 
-    Theme();
+    // Styles the window's controls from now on, while it exists; loads on the window's frame clock.
+    explicit Theme(Window& window);
     ~Theme() override;
-    // The theme that styles new controls: the one made last that still exists.
-    static Theme* current();
+
+    Window& window() const { return _window; }
 
     template <class T>
     void setInitializerForClass(std::function<void(T&)> initializer, const QString& styleName = {}) {
@@ -67,6 +73,7 @@ private:
     friend size_t qHash(const Key& key, size_t seed) {
         return qHashMulti(seed, key.type.hash_code(), key.styleName);
     }
+    Window& _window;
     QHash<Key, std::function<void(Control&)>> _initializers;
     void completeLoad();
     struct Loader;

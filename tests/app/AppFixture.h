@@ -3,9 +3,10 @@
 #include "AppContext.h"
 #include "Main.h"
 #include "display/Starter.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
 #include "support/FakePlatform.h"
+#include "support/ManualClock.h"
+#include "ui/Window.h"
 #include "vorlix.h"
 
 #include <QCoreApplication>
@@ -18,8 +19,9 @@
 // machine.
 struct AppFixture {
     explicit AppFixture(QSize size = {540, 960})
-        : stage(runtime::NativeStage::Options{size, false})
-        , boot(std::make_unique<vorlix::vorlix>(stage, QUrl("http://127.0.0.1:9/"))) {}
+        : window(clock, platform, runtime::NativeStage::Options{size, false})
+        , stage(window.nativeStage())
+        , boot(std::make_unique<vorlix::vorlix>(window, QUrl("http://127.0.0.1:9/"))) {}
     ~AppFixture() { boot.reset(); }
 
     // The app has loaded: the display starts and the theme begins to load.
@@ -54,9 +56,10 @@ struct AppFixture {
         starter().touchProcessor().process({{1, display::TouchPhase::Ended, p}});
     }
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     support::FakePlatform platform;
-    runtime::NativeStage stage;
+    ui::Window window;
+    runtime::NativeStage& stage;
     std::unique_ptr<vorlix::vorlix> boot;
     QStringList heard;
     runtime::Lifetime lifetime;

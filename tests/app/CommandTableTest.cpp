@@ -12,6 +12,9 @@
 #include "services/share/twiter/IServiceShareTwitter.h"
 #include "services/share/vkontakte/IServiceShareVkontakte.h"
 #include "services/snapPhoto/IServiceSnapPhoto.h"
+#include "support/FakePlatform.h"
+#include "support/ManualClock.h"
+#include "ui/Window.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewMain/EventMediatorViewMain.h"
 
@@ -58,7 +61,10 @@ template <class I> struct FakeShare : I {
 };
 
 struct CommandTable : ::testing::Test {
-    AppContext context{nullptr, false};
+    support::ManualClock clock;
+    support::FakePlatform platform;
+    ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
+    AppContext context{window, nullptr, false};
     IModel* model = nullptr;
 
     void SetUp() override {
@@ -159,7 +165,10 @@ TEST_F(CommandTable, GetImageWithAnEmptyModelCallsNothing) {
 }
 
 TEST(Model, StartsEmptyAndSaysSo) {
-    AppContext context{nullptr, false};
+    support::ManualClock clock;
+    support::FakePlatform platform;
+    ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
+    AppContext context{window, nullptr, false};
     context.startup();
     EXPECT_FALSE(context.injector().hasInstance<IModel>());
     IModel* model = context.injector().getInstance<IModel>();

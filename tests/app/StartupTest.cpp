@@ -119,7 +119,7 @@ TEST(BackKey, OnTheStartScreenAsksOnceWhetherToQuit) {
     app.start();
     app.pressKey(runtime::KeyboardEvent::BACK);
     app.pressKey(runtime::KeyboardEvent::BACK);
-    ui::PopUpManager* popups = ui::PopUpManager::current();
+    ui::PopUpManager* popups = app.window.popUps();
     ASSERT_NE(popups, nullptr);
     EXPECT_EQ(popups->numPopUps(), 1);
 }

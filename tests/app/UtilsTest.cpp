@@ -5,7 +5,7 @@
 #include "display/OffscreenRender.h"
 #include "display/Quad.h"
 #include "display/Starter.h"
-#include "runtime/FrameClock.h"
+#include "support/ManualClock.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -113,7 +113,7 @@ TEST(Utils, AngleInRadians) {
 }
 
 TEST(Utils, CopyAsBitmapDataCutsTheCentredRectangleOffTheStage) {
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     runtime::NativeStage nativeStage({{200, 100}, false});
     display::Starter starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock);
     starter.start();

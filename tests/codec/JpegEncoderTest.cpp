@@ -3,8 +3,8 @@
 #include "TestImages.h"
 
 #include "codec/JpegEncoder.h"
-#include "runtime/FrameClock.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 
 class JpegEncoderTest : public ::testing::Test {
 protected:
-    runtime::ManualClock clock;
+    support::ManualClock clock;
 };
 
 TEST_F(JpegEncoderTest, DecodesBackAtTheSizeWithCloseColoursAtQuality100) {

@@ -2,8 +2,8 @@
 #include "TestImages.h"
 
 #include "codec/PngEncoder.h"
-#include "runtime/FrameClock.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -97,7 +97,7 @@ QByteArray bytesOf(const QImage& rgba) {
 
 class PngEncoderTest : public ::testing::Test {
 protected:
-    runtime::ManualClock clock;
+    support::ManualClock clock;
 };
 
 // ---- file layout ----

@@ -3,8 +3,8 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "display/internal/OpenGLProbe.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "support/ManualClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,7 +49,7 @@ namespace {
 struct StageViewFixture : ::testing::Test {
     static constexpr QSize size{200, 100};
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     runtime::NativeStage nativeStage{{size, false}};
     Sprite* root = nullptr;
 

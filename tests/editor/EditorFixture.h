@@ -10,13 +10,15 @@
 #include "model/IModel.h"
 #include "model/Model.h"
 #include "mvc/Context.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
 #include "services/chooseImage/VOChooseImage.h"
 #include "services/chooseImage/VOSaveImage.h"
+#include "support/ManualClock.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 #include "views/components/imageDraggable/DragContainer.h"
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
@@ -51,8 +53,9 @@ protected:
     static inline const QColor CLOSE_COLOR{255, 0, 255};
 
     EditorFixture()
-        : nativeStage(runtime::NativeStage::Options{{W, H}, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        : window(clock, platform, runtime::NativeStage::Options{{W, H}, false})
+        , nativeStage(window.nativeStage())
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
         styleControls();
         starter.start();
         context.startup();
@@ -72,7 +75,7 @@ protected:
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(W, H);
         editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
-        ui::Control::validateAll();
+        starter.stage().validateQueued();
     }
     ~EditorFixture() override { lifetime.clear(); }
 
@@ -153,10 +156,12 @@ protected:
     }
     void frame(double ms = 1000.0 / 60.0) { clock.advance(ms); }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    ui::Theme theme;
-    display::Starter starter;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    runtime::NativeStage& nativeStage;
+    ui::Theme theme{window};
+    display::Starter& starter;
     mvc::Context context{nullptr, false};
     vorlix::IModel* model = nullptr;
     vorlix::ViewCreateVorlix* editor = nullptr;

@@ -157,7 +157,7 @@ TEST_F(EditorFixture, LayoutOfTheHeaderToolBarAndDrawer) {
     EXPECT_NEAR(editor->buttonSave()->x() + editor->buttonSave()->width(), W, 1);
     EXPECT_EQ(editor->buttonSave()->y(), 0);
     EXPECT_EQ(editor->buttonBack()->x(), 0);
-    auto& texts = ui::ResourceManager::instance();
+    auto& texts = window.resourceManager();
     EXPECT_EQ(editor->buttonBack()->label(), texts.getString("default", "button.back"));
     EXPECT_EQ(editor->buttonSave()->label(), texts.getString("default", "button.save"));
     EXPECT_EQ(editor->buttonBack()->styleName(), vorlix::Constants::BUTTON_SAVE);

@@ -6,11 +6,13 @@
 #include "display/Texture.h"
 #include "display/TextureAtlas.h"
 #include "display/TouchProcessor.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "ui/Control.h"
 #include "ui/Scale9Textures.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 
 #include <QImage>
 #include <QJsonDocument>
@@ -47,8 +49,9 @@ inline display::TextureAtlas makeAtlas(const std::vector<std::pair<QString, QSiz
 class EditorPartsFixture : public ::testing::Test {
 protected:
     EditorPartsFixture()
-        : nativeStage(runtime::NativeStage::Options{{540, 960}, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        : window(clock, platform, runtime::NativeStage::Options{{540, 960}, false})
+        , nativeStage(window.nativeStage())
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
         starter.start();
     }
 
@@ -71,10 +74,12 @@ protected:
     // One frame of `ms`: controls validate, tweens move.
     void frame(double ms = 1000.0 / 60.0) { clock.advance(ms); }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    display::Starter starter;
-    ui::Theme theme;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    runtime::NativeStage& nativeStage;
+    display::Starter& starter;
+    ui::Theme theme{window};
 };
 
 } // namespace editorparts

@@ -7,13 +7,15 @@
 #include "model/managerPopup/ManagerPopUp.h"
 #include "runtime/Application.h"
 #include "runtime/EventDispatcher.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/PopUpManager.h"
 #include "ui/ResourceManager.h"
 #include "ui/Theme.h"
+#include "ui/Window.h"
 #include "views/popups/close/PopupClose.h"
 #include "views/popups/info/PopupInfo.h"
 #include "views/popups/share/PopupShare.h"
@@ -35,8 +37,9 @@ inline const QSizeF SHARE_BUTTON{200, 60};
 class PopupsFixture : public ::testing::Test {
 protected:
     explicit PopupsFixture(QSize screen = {540, 960})
-        : nativeStage(runtime::NativeStage::Options{screen, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        : window(clock, platform, runtime::NativeStage::Options{screen, false})
+        , nativeStage(window.nativeStage())
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
         starter.start();
         const ui::TextFormat format({}, 20, Qt::black, false, ui::HorizontalAlign::Center);
         theme.setInitializerForClass<vorlix::PopupInfo>(
@@ -48,7 +51,7 @@ protected:
         skin(vorlix::Constants::BUTTON_POPUP, POPUP_BUTTON);
         skin(vorlix::Constants::BUTTON_SHARE_POPUP, SHARE_BUTTON);
 
-        manager = std::make_unique<vorlix::ManagerPopUp>(nativeStage);
+        manager = std::make_unique<vorlix::ManagerPopUp>(window);
         manager->setEventDispatcher(&bus);
         for (const QString& type : {QStringLiteral("SHARE_INSTAGRAM"), QStringLiteral("SHARE_VKONTAKTE"),
                                     QStringLiteral("SHARE_FACEBOOK"), QStringLiteral("SHARE_TWITTER"),
@@ -70,7 +73,7 @@ protected:
             styleName);
     }
 
-    ui::PopUpManager& layer() { return *ui::PopUpManager::current(); }
+    ui::PopUpManager& layer() { return *window.popUps(); }
     bool shown(const display::DisplayObject* popup) { return popup && layer().isPopUp(popup); }
 
     static std::shared_ptr<vorlix::VOError> message(const QString& text) {
@@ -78,8 +81,8 @@ protected:
         error->message(text);
         return error;
     }
-    static QString text(const QString& key) {
-        return ui::ResourceManager::instance().getString(vorlix::Constants::RESOURCES_BUNDLE, key);
+    QString text(const QString& key) {
+        return window.resourceManager().getString(vorlix::Constants::RESOURCES_BUNDLE, key);
     }
     static QPointF centreOf(const display::DisplayObject* object) { return object->bounds(nullptr).center(); }
 
@@ -91,10 +94,12 @@ protected:
     void tap(const display::DisplayObject* object) { tap(centreOf(object)); }
     void frame() { clock.advance(1000.0 / 60.0); }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    display::Starter starter;
-    ui::Theme theme;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    runtime::NativeStage& nativeStage;
+    display::Starter& starter;
+    ui::Theme theme{window};
     runtime::EventDispatcher bus;
     std::unique_ptr<vorlix::ManagerPopUp> manager;
     QStringList shared;

@@ -1,6 +1,6 @@
 #include "runtime/EventDispatcher.h"
-#include "runtime/FrameClock.h"
 #include "runtime/Signal.h"
+#include "support/ManualClock.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,7 @@ TEST(Signal, DisconnectWhileEmitting) {
 }
 
 TEST(ManualClock, TimersFireInOrderBeforeTheFrameAndCanBeCancelled) {
-    ManualClock clock;
+    support::ManualClock clock;
     QStringList calls;
     auto frame = clock.onEnterFrame([&](double s) { calls << QString("frame %1").arg(s); });
     auto late = clock.callLater(30, [&] { calls << QString("late@%1").arg(clock.now()); });

@@ -15,7 +15,6 @@ using namespace runtime;
 TEST(Platform, DesktopServicesAreTheQtOnes) {
     QWidget window;
     Platform platform(&window);
-    ASSERT_EQ(&Platform::current(), &platform);
     EXPECT_NE(dynamic_cast<QtImageLoader*>(platform.makeImageLoader().get()), nullptr);
     EXPECT_NE(dynamic_cast<FileDialogGalleryBrowser*>(platform.makeGalleryBrowser().get()), nullptr);
     EXPECT_NE(dynamic_cast<QtCameraCapture*>(platform.makeCameraCapture().get()), nullptr);
@@ -26,34 +25,18 @@ TEST(Platform, DesktopServicesAreTheQtOnes) {
     EXPECT_EQ(platform.window(), &window);
 }
 
-TEST(Platform, CurrentIsTheLatestAliveWithADesktopFallback) {
-    Platform& fallback = Platform::current();
-    EXPECT_EQ(&Platform::current(), &fallback);
-    EXPECT_EQ(fallback.window(), nullptr);
-    {
-        support::FakePlatform outer;
-        EXPECT_EQ(&Platform::current(), &outer);
-        {
-            support::FakePlatform inner;
-            EXPECT_EQ(&Platform::current(), &inner);
-        }
-        EXPECT_EQ(&Platform::current(), &outer);
-    }
-    EXPECT_EQ(&Platform::current(), &fallback);
-}
-
 TEST(FakePlatform, TracksWhatItMadeWhileItExists) {
     support::FakePlatform platform;
     platform.setCameraSupported(false);
-    auto first = Platform::current().makeImageLoader();
-    auto second = Platform::current().makeImageLoader();
+    auto first = platform.makeImageLoader();
+    auto second = platform.makeImageLoader();
     EXPECT_EQ(platform.imageLoader(), second.get());
     second.reset();
     EXPECT_EQ(platform.imageLoader(), nullptr);
     first.reset();
     EXPECT_EQ(platform.imageLoadersMade(), 2);
 
-    auto camera = Platform::current().makeCameraCapture();
+    auto camera = platform.makeCameraCapture();
     EXPECT_FALSE(camera->isSupported());
     EXPECT_EQ(platform.cameraCapture(), camera.get());
 }

@@ -1,5 +1,6 @@
 #include "runtime/ReachabilityProbe.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ManualClock.h"
 #include "support/WaitFor.h"
 
 #include <QNetworkAccessManager>
@@ -27,7 +28,7 @@ protected:
 class ReachabilityProbeTest : public ::testing::Test {
 protected:
     void make(double interval = 3000, double timeout = 2500) {
-        _probe = std::make_unique<ReachabilityProbe>(_server.url(), interval, timeout, &_network);
+        _probe = std::make_unique<ReachabilityProbe>(_clock, _server.url(), interval, timeout, &_network);
         _lifetime += _probe->onStatus([this](bool available) { _notices.push_back(available); });
     }
 
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(support::waitFor([&] { return !_probe->waiting(); }));
     }
 
-    ManualClock _clock;
+    support::ManualClock _clock;
     support::LoopbackHttpServer _server;
     CountingNetwork _network;
     std::vector<bool> _notices;

@@ -3,6 +3,7 @@
 #include "EventAbstract.h"
 #include "model/loading/EventActorLoader.h"
 #include "model/vo/VOError.h"
+#include "runtime/Assets.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "ui/ResourceManager.h"
 
@@ -34,7 +35,8 @@ BusRecorder::BusRecorder() {
 
 QString BusRecorder::message(const QString& key) {
     return QStringLiteral("ERROR:") +
-           ui::ResourceManager::instance().getString(QStringLiteral("default"), key);
+           ui::ResourceManager(runtime::Assets::resolve(QStringLiteral("/assets/locale")))
+               .getString(QStringLiteral("default"), key);
 }
 
 void BusRecorder::clear() {

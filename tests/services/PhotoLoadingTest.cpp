@@ -2,7 +2,6 @@
 #include "BusRecorder.h"
 
 #include "mvc/Injector.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
 #include "runtime/QtImageLoader.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
@@ -11,7 +10,9 @@
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
+#include "support/ManualClock.h"
 #include "support/WaitFor.h"
+#include "ui/Window.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,12 +49,13 @@ struct Photos {
     support::FakeImageLoader& loader() { return *platform.imageLoader(); }
     bool fullScreen() const { return stage.isInteractiveFullScreen(); }
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     support::FakePlatform platform;
-    runtime::NativeStage stage{runtime::NativeStage::Options{{540, 960}, false}};
+    ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
+    runtime::NativeStage& stage = window.nativeStage();
     BusRecorder bus;
-    ServiceChooseImage gallery{platform};
-    ServiceSnapPhoto camera{platform};
+    ServiceChooseImage gallery{window};
+    ServiceSnapPhoto camera{window};
 };
 
 TEST(PhotoLoading, MessageTextsComeFromTheBundle) {
@@ -323,13 +325,17 @@ TEST(PhotoLoading, AfterAFailedLoadTheHeldLoaderIsClearedAndReused) {
     EXPECT_EQ(f.bus.heard, (QStringList{STARTED, FINISHED, LOADED}));
 }
 
-TEST(PhotoLoading, InjectedServicesTakeTheCurrentPlatformAndTheBus) {
-    runtime::ManualClock clock;
+TEST(PhotoLoading, InjectedServicesTakeTheWindowsPlatformAndTheBus) {
+    support::ManualClock clock;
     support::FakePlatform platform;
+    ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
     BusRecorder bus;
     mvc::Injector injector(&bus);
-    injector.mapSingletonOf<IServiceChooseImage, ServiceChooseImage>();
-    injector.mapSingletonOf<IServiceSnapPhoto, ServiceSnapPhoto>();
+    injector.mapSingletonOf<IServiceChooseImage>([&]() -> std::unique_ptr<IServiceChooseImage> {
+        return std::make_unique<ServiceChooseImage>(window);
+    });
+    injector.mapSingletonOf<IServiceSnapPhoto>(
+        [&]() -> std::unique_ptr<IServiceSnapPhoto> { return std::make_unique<ServiceSnapPhoto>(window); });
     platform.setGallerySupported(false);
     platform.setCameraSupported(false);
     injector.getInstance<IServiceChooseImage>()->chooseImage();
@@ -360,10 +366,11 @@ TEST(PhotoLoading, UndecodableFileThenAGoodOne) {
     }
     ASSERT_TRUE(photo(64, 48, Qt::red).save(good));
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     DiskLoaderPlatform platform;
+    ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
     BusRecorder bus;
-    ServiceChooseImage gallery(platform);
+    ServiceChooseImage gallery(window);
     gallery.setEventDispatcher(&bus);
     const auto pick = [&](const QString& path) {
         gallery.chooseImage();

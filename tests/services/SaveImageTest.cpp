@@ -2,9 +2,10 @@
 #include "BusRecorder.h"
 
 #include "runtime/AtomicFileWriter.h"
-#include "runtime/FrameClock.h"
 #include "services/chooseImage/ServiceChooseImage.h"
 #include "support/FakePlatform.h"
+#include "support/ManualClock.h"
+#include "ui/Window.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -47,10 +48,11 @@ struct Saves {
     QStringList files() const { return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name); }
 
     QTemporaryDir dir;
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     DiskPlatform platform;
+    ui::Window window{clock, platform, runtime::NativeStage::Options{{540, 960}, false}};
     BusRecorder bus;
-    ServiceChooseImage gallery{platform};
+    ServiceChooseImage gallery{window};
 };
 
 // A card with a transparent left half and an opaque right half.

@@ -1,25 +1,16 @@
 #pragma once
 
 #include "runtime/CameraCapture.h"
+#include "support/FakeMediaRequest.h"
 
 namespace support {
 
 // Counts the launches; the test answers with complete(), cancel() or error().
-class FakeCameraCapture : public runtime::CameraCapture {
+class FakeCameraCapture : public FakeMediaRequest<runtime::CameraCapture> {
 public:
-    bool isSupported() const override { return _supported; }
-    void launch() override;
-
-    void setSupported(bool supported) { _supported = supported; }
-    int launchCount() const { return _launchCount; }
-
-    void complete(const runtime::MediaPromise& promise) { notifyComplete(promise); }
-    void cancel() { notifyCancel(); }
-    void error() { notifyError(); }
-
-private:
-    bool _supported = true;
-    int _launchCount = 0;
+    void launch() override { ++_requestCount; }
+    int launchCount() const { return _requestCount; }
+    void complete(const runtime::MediaPromise& promise) { answer(promise); }
 };
 
 } // namespace support

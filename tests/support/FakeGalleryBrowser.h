@@ -1,25 +1,16 @@
 #pragma once
 
 #include "runtime/GalleryBrowser.h"
+#include "support/FakeMediaRequest.h"
 
 namespace support {
 
 // Counts the browses; the test answers with select(), cancel() or error().
-class FakeGalleryBrowser : public runtime::GalleryBrowser {
+class FakeGalleryBrowser : public FakeMediaRequest<runtime::GalleryBrowser> {
 public:
-    bool isSupported() const override { return _supported; }
-    void browseForImage() override;
-
-    void setSupported(bool supported) { _supported = supported; }
-    int browseCount() const { return _browseCount; }
-
-    void select(const runtime::MediaPromise& promise) { notifySelect(promise); }
-    void cancel() { notifyCancel(); }
-    void error() { notifyError(); }
-
-private:
-    bool _supported = true;
-    int _browseCount = 0;
+    void browseForImage() override { ++_requestCount; }
+    int browseCount() const { return _requestCount; }
+    void select(const runtime::MediaPromise& promise) { answer(promise); }
 };
 
 } // namespace support

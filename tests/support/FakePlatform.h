@@ -13,7 +13,7 @@
 
 namespace support {
 
-// A platform of fakes, current while it exists. It hands out fake loaders, browsers and cameras and keeps
+// A platform of fakes for a test's window. It hands out fake loaders, browsers and cameras and keeps
 // track of the last of each while that one exists; files go to memory.
 class FakePlatform : public runtime::Platform {
 public:

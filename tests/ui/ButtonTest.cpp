@@ -151,7 +151,7 @@ TEST_F(ButtonTest, IconStandsLeftOfTheLabelOnItsBaseline) {
 }
 
 TEST_F(ButtonTest, ThemeStylesByStyleNameBeforeInitialising) {
-    ui::Theme theme;
+    ui::Theme theme{window};
     theme.setInitializerForClass<ui::Button>(
         [](ui::Button& b) { b.setDefaultSkin(std::make_unique<display::Quad>(70, 70)); },
         QStringLiteral("ROUND"));

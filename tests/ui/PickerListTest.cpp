@@ -73,7 +73,7 @@ TEST_F(PickerListTest, TheButtonOpensTheListOverTheScreen) {
     ui::PickerList* picker = makePicker();
     open(picker);
     EXPECT_EQ(notices, std::vector<QString>{display::Events::OPEN});
-    ui::PopUpManager& layer = ui::PopUpManager::forStage(stage());
+    ui::PopUpManager& layer = *window.popUps();
     ui::List* list = picker->list();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(layer.isPopUp(list));
@@ -95,7 +95,7 @@ TEST_F(PickerListTest, ARowTapSelectsItClosesTheListAndRelabelsTheButton) {
                                         display::Events::CLOSE};
     EXPECT_EQ(notices, expected);
     EXPECT_FALSE(picker->isOpen());
-    EXPECT_EQ(ui::PopUpManager::forStage(stage()).numPopUps(), 0);
+    EXPECT_EQ(window.popUps()->numPopUps(), 0);
     EXPECT_EQ(picker->selectedIndex(), 2);
     picker->validate();
     EXPECT_EQ(picker->button()->label(), "glasses");
@@ -121,7 +121,7 @@ TEST_F(PickerListTest, TheBackdropAndCloseListCloseWithoutAChange) {
     picker->closeList();
     expected.insert(expected.end(), {display::Events::OPEN, display::Events::CLOSE});
     EXPECT_EQ(notices, expected);
-    EXPECT_EQ(ui::PopUpManager::forStage(stage()).numPopUps(), 0);
+    EXPECT_EQ(window.popUps()->numPopUps(), 0);
     picker->closeList(); // closed already: nothing
     EXPECT_EQ(notices.size(), 4u);
     EXPECT_EQ(picker->selectedIndex(), 0);
@@ -144,7 +144,7 @@ TEST_F(PickerListTest, AnOpenListGoesWithThePicker) {
     ui::PickerList* picker = makePicker();
     open(picker);
     picker->removeFromParent();
-    EXPECT_EQ(ui::PopUpManager::forStage(stage()).numPopUps(), 0);
+    EXPECT_EQ(window.popUps()->numPopUps(), 0);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ using uitest::UiFixture;
 
 class PopUpManagerTest : public UiFixture {
 protected:
-    ui::PopUpManager& popUps() { return ui::PopUpManager::forStage(stage()); }
+    ui::PopUpManager& popUps() { return *window.popUps(); }
 
     // A button over the whole root, counting its triggers.
     ui::Button* addBackgroundButton() {
@@ -28,15 +28,15 @@ protected:
 TEST_F(PopUpManagerTest, LayerLiesAboveTheRootAndIsOnePerStage) {
     ui::PopUpManager& layer = popUps();
     EXPECT_EQ(&layer, &popUps());
-    EXPECT_EQ(&layer, ui::PopUpManager::current());
+    EXPECT_EQ(stage().getChildByName(QStringLiteral("popUpLayer")), &layer);
     EXPECT_GT(stage().getChildIndex(&layer), stage().getChildIndex(&root()));
 }
 
 TEST_F(PopUpManagerTest, LayerMadeBeforeTheDisplayStartsStillEndsAboveTheRoot) {
-    runtime::ManualClock otherClock;
+    support::ManualClock otherClock;
     runtime::NativeStage otherNative(runtime::NativeStage::Options{{300, 300}, false});
     display::Starter other([] { return std::make_unique<display::Sprite>(); }, otherNative, otherClock);
-    ui::PopUpManager& layer = ui::PopUpManager::forStage(other.stage());
+    ui::PopUpManager& layer = *other.stage().addChild(std::make_unique<ui::PopUpManager>());
     other.start();
     EXPECT_GT(other.stage().getChildIndex(&layer), other.stage().getChildIndex(other.root()));
 }

@@ -104,7 +104,7 @@ TEST(FontsTest, RegistersTheFontFilesOfAFolder) {
 class LabelTest : public UiFixture {};
 
 TEST_F(LabelTest, MeasuresItsTextAndTakesTheThemeFormat) {
-    ui::Theme theme;
+    ui::Theme theme{window};
     theme.setInitializerForClass<ui::Label>([](ui::Label& l) { l.setTextFormat(ui::TextFormat({}, 32)); });
     auto label = std::make_unique<ui::Label>(QStringLiteral("Share"));
     ui::Label* raw = add(std::move(label));

@@ -19,6 +19,7 @@ public:
     using ui::Theme::enqueueAtlas;
     using ui::Theme::enqueueTexture;
     using ui::Theme::loadQueue;
+    using ui::Theme::Theme;
     int loadedCalls = 0;
 
 protected:
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(ThemeLoadingTest, LoadsPicturesAndAtlasesOffTheFrameLoopThenCompletes) {
-    LoadingTheme theme;
+    LoadingTheme theme{window};
     life += theme.addEventListener(ui::Theme::COMPLETE, [&](runtime::Event&) { ++completes; });
     theme.enqueueTexture("red", dir.filePath("red.png"));
     theme.enqueueAtlas("icons", dir.filePath("sheet.json"));
@@ -77,7 +78,7 @@ TEST_F(ThemeLoadingTest, LoadsPicturesAndAtlasesOffTheFrameLoopThenCompletes) {
 
 TEST_F(ThemeLoadingTest, MissingFilesGiveNullAssetsAndADebugLine) {
     support::LogCapture log;
-    LoadingTheme theme;
+    LoadingTheme theme{window};
     life += theme.addEventListener(ui::Theme::COMPLETE, [&](runtime::Event&) { ++completes; });
     theme.enqueueTexture("gone", dir.filePath("gone.png"));
     theme.enqueueAtlas("goneAtlas", dir.filePath("gone.json"));
@@ -93,7 +94,7 @@ TEST_F(ThemeLoadingTest, MissingFilesGiveNullAssetsAndADebugLine) {
 }
 
 TEST_F(ThemeLoadingTest, EmptyQueueCompletesAtTheNextFrame) {
-    LoadingTheme theme;
+    LoadingTheme theme{window};
     life += theme.addEventListener(ui::Theme::COMPLETE, [&](runtime::Event&) { ++completes; });
     theme.loadQueue();
     EXPECT_EQ(completes, 0);
@@ -102,7 +103,7 @@ TEST_F(ThemeLoadingTest, EmptyQueueCompletesAtTheNextFrame) {
 }
 
 TEST_F(ThemeLoadingTest, ThemeDestroyedWhileLoadingDropsTheResults) {
-    auto theme = std::make_unique<LoadingTheme>();
+    auto theme = std::make_unique<LoadingTheme>(window);
     life += theme->addEventListener(ui::Theme::COMPLETE, [&](runtime::Event&) { ++completes; });
     theme->enqueueTexture("red", dir.filePath("red.png"));
     theme->loadQueue();

@@ -3,9 +3,11 @@
 #include "display/Sprite.h"
 #include "display/Starter.h"
 #include "display/TouchProcessor.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "ui/Control.h"
+#include "ui/Window.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +15,13 @@
 
 namespace uitest {
 
-// A hidden 540 × 960 stage with a plain Sprite root, started on a manual clock.
+// A window with a hidden 540 × 960 stage and a display with a plain Sprite root, started on a manual clock.
 class UiFixture : public ::testing::Test {
 protected:
     UiFixture()
-        : nativeStage(runtime::NativeStage::Options{{540, 960}, false})
-        , starter([] { return std::make_unique<display::Sprite>(); }, nativeStage, clock) {
+        : window(clock, platform, runtime::NativeStage::Options{{540, 960}, false})
+        , nativeStage(window.nativeStage())
+        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
         starter.start();
     }
 
@@ -28,7 +31,7 @@ protected:
     // Adds to the root and validates at once, as the next frame would.
     template <class T> T* add(std::unique_ptr<T> object) {
         T* raw = root().addChild(std::move(object));
-        ui::Control::validateAll();
+        stage().validateQueued();
         return raw;
     }
 
@@ -47,9 +50,11 @@ protected:
     void frame(double ms = 1000.0 / 60.0) { clock.advance(ms); }
     void frames(int count, double ms = 1000.0 / 60.0) { clock.advanceFrames(count, ms); }
 
-    runtime::ManualClock clock;
-    runtime::NativeStage nativeStage;
-    display::Starter starter;
+    support::ManualClock clock;
+    runtime::Platform platform;
+    ui::Window window;
+    runtime::NativeStage& nativeStage;
+    display::Starter& starter;
 };
 
 } // namespace uitest

@@ -110,10 +110,11 @@ QImage samplePhoto(QSize size) {
 } // namespace
 
 SheetBuilder::SheetBuilder(QSize screen)
-    : _nativeStage(runtime::NativeStage::Options{screen, false})
-    , _starter([] { return std::make_unique<display::Sprite>(); }, _nativeStage, _clock) {
+    : _window(_clock, _platform, runtime::NativeStage::Options{screen, false})
+    , _nativeStage(_window.nativeStage())
+    , _starter(_window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
     _starter.start();
-    _theme = std::make_unique<vorlix::VorlixTheme>(QStringLiteral("/assets/"));
+    _theme = std::make_unique<vorlix::VorlixTheme>(_window, QStringLiteral("/assets/"));
     // Full screens go on the sheet 432 pixels wide, whatever the device.
     _screenScale = 432.0 / _nativeStage.fullScreenWidth();
 }
@@ -144,8 +145,8 @@ QColor SheetBuilder::stageColor() {
     return _starter.stage().color();
 }
 
-QString SheetBuilder::text(const QString& key) const {
-    return ui::ResourceManager::instance().getString(Constants::RESOURCES_BUNDLE, key);
+QString SheetBuilder::text(const QString& key) {
+    return _window.resourceManager().getString(Constants::RESOURCES_BUNDLE, key);
 }
 
 void SheetBuilder::problem(const QString& what) {
@@ -176,7 +177,7 @@ QImage SheetBuilder::snapshotStage() {
 
 void SheetBuilder::clearStage() {
     root().removeChildren();
-    ui::PopUpManager& layer = ui::PopUpManager::forStage(_starter.stage());
+    ui::PopUpManager& layer = *_window.popUps();
     while (layer.numPopUps() > 0) {
         bool removed = false;
         for (int i = 0; i < layer.numChildren() && !removed; ++i)
@@ -322,7 +323,7 @@ void SheetBuilder::addScreens(ContactSheet& sheet) {
     frames(3);
     sheet.add(snapshotStage(), QStringLiteral("ViewMain %1").arg(sizeText(w, h)), _screenScale);
 
-    ui::PopUpManager& layer = ui::PopUpManager::forStage(_starter.stage());
+    ui::PopUpManager& layer = *_window.popUps();
     const auto showPopup = [&](std::unique_ptr<vorlix::PopupAbstract> popup, const QString& caption) {
         popup->setSize(w, h);
         vorlix::PopupAbstract* shown = layer.addPopUp(std::move(popup), true, false);
@@ -421,7 +422,7 @@ void SheetBuilder::addSpinner(ContactSheet& sheet) {
     QWidget* window = _nativeStage.window();
     for (const double side : {std::floor(w * 0.05 + 0.5), 240.0}) {
         const QList<QWidget*> before = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        vorlix::PreloaderCircle spinner;
+        vorlix::PreloaderCircle spinner(_clock);
         spinner.setGeometry(QRectF(0, 0, side, side));
         spinner.addTo(_nativeStage);
         QWidget* widget = nullptr;

@@ -3,9 +3,11 @@
 #include "ContactSheet.h"
 #include "display/Sprite.h"
 #include "display/Starter.h"
-#include "runtime/FrameClock.h"
 #include "runtime/NativeStage.h"
+#include "runtime/Platform.h"
+#include "support/ManualClock.h"
 #include "theme/VorlixTheme.h"
+#include "ui/Window.h"
 
 #include <QLoggingCategory>
 
@@ -45,15 +47,17 @@ private:
     // Takes every scene object and popup off the stage.
     void clearStage();
     display::Sprite& root();
-    QString text(const QString& key) const;
+    QString text(const QString& key);
     // The caption, with a warning when nothing was drawn.
     QString checked(const QImage& picture, const QString& caption);
     void problem(const QString& what);
     QColor stageColor();
 
-    runtime::ManualClock _clock;
-    runtime::NativeStage _nativeStage;
-    display::Starter _starter;
+    support::ManualClock _clock;
+    runtime::Platform _platform;
+    ui::Window _window;
+    runtime::NativeStage& _nativeStage;
+    display::Starter& _starter;
     std::unique_ptr<vorlix::VorlixTheme> _theme;
     double _screenScale = 1;
     int _problems = 0;

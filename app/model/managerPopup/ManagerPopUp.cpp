@@ -12,11 +12,8 @@
 
 namespace vorlix {
 
-ManagerPopUp::ManagerPopUp()
-    : ManagerPopUp(runtime::NativeStage::current()) {}
-
-ManagerPopUp::ManagerPopUp(runtime::NativeStage& nativeStage)
-    : _nativeStage(&nativeStage) {}
+ManagerPopUp::ManagerPopUp(ui::Window& window)
+    : _window(window) {}
 
 ManagerPopUp::~ManagerPopUp() {
     _infoOkListener.reset();
@@ -29,7 +26,7 @@ template <class T> T& ManagerPopUp::make(display::Holder<T>& held) {
 }
 
 template <class T> void ManagerPopUp::show(display::Holder<T>& held) {
-    ui::PopUpManager* layer = ui::PopUpManager::current();
+    ui::PopUpManager* layer = _window.popUps();
     if (!layer) {
         qCDebug(lcVorlix) << "no display: the popup is not shown";
         return;
@@ -39,19 +36,19 @@ template <class T> void ManagerPopUp::show(display::Holder<T>& held) {
 }
 
 template <class T> void ManagerPopUp::hide(display::Holder<T>& held) {
-    ui::PopUpManager* layer = ui::PopUpManager::current();
+    ui::PopUpManager* layer = _window.popUps();
     if (!layer || !layer->isPopUp(held.get())) return;
     held.takeBack();
 }
 
-bool ManagerPopUp::isShown(const display::DisplayObject* popup) {
-    ui::PopUpManager* layer = ui::PopUpManager::current();
+bool ManagerPopUp::isShown(const display::DisplayObject* popup) const {
+    ui::PopUpManager* layer = _window.popUps();
     return layer && layer->isPopUp(popup);
 }
 
 void ManagerPopUp::giveFullScreenSize(display::DisplayObject& popup) const {
     if (auto control = dynamic_cast<ui::Control*>(&popup))
-        control->setSize(_nativeStage->fullScreenWidth(), _nativeStage->fullScreenHeight());
+        control->setSize(_window.nativeStage().fullScreenWidth(), _window.nativeStage().fullScreenHeight());
 }
 
 void ManagerPopUp::showInfoPopup(const std::shared_ptr<VOError>& pData) {

@@ -4,8 +4,8 @@
 #include "display/Holder.h"
 #include "model/managerPopup/IManagerPopUp.h"
 #include "mvc/Actor.h"
-#include "runtime/NativeStage.h"
 #include "runtime/Subscription.h"
+#include "ui/Window.h"
 
 #include <memory>
 
@@ -16,12 +16,10 @@ class PopupInfo;
 class PopupShare;
 
 // Owns the three popups: makes each when first asked for, shows it modally at full-screen size on the
-// popup layer, and keeps it while it is hidden. Puts the share chooser's choice on the bus.
+// popup layer of the window, and keeps it while it is hidden. Puts the share chooser's choice on the bus.
 class ManagerPopUp : public IManagerPopUp, public mvc::Actor {
 public:
-    // On the running native stage.
-    ManagerPopUp();
-    explicit ManagerPopUp(runtime::NativeStage& nativeStage);
+    explicit ManagerPopUp(ui::Window& window);
     ~ManagerPopUp() override;
 
     void showInfoPopup(const std::shared_ptr<VOError>& pData) override;
@@ -38,7 +36,7 @@ private:
     template <class T> T& make(display::Holder<T>& held);
     template <class T> void show(display::Holder<T>& held);
     template <class T> void hide(display::Holder<T>& held);
-    static bool isShown(const display::DisplayObject* popup);
+    bool isShown(const display::DisplayObject* popup) const;
     void giveFullScreenSize(display::DisplayObject& popup) const;
 
     void _addShareListeners();
@@ -54,7 +52,7 @@ private:
     display::Holder<PopupInfo> _infoPopup; // each popup is kept here while it is off the layer
     display::Holder<PopupShare> _sharePopup;
     display::Holder<PopupClose> _closePopup;
-    runtime::NativeStage* _nativeStage;
+    ui::Window& _window;
     runtime::Subscription _infoOkListener;
     runtime::Lifetime _shareListeners;
 };

@@ -16,31 +16,22 @@ namespace {
 constexpr int maxNameTries = 1000;
 } // namespace
 
-ServiceChooseImage::ServiceChooseImage(runtime::Platform& platform, ui::ResourceManager& resourceManager)
-    : ServiceCameraAbstract(platform, resourceManager) {}
+ServiceChooseImage::ServiceChooseImage(ui::Window& window)
+    : ServiceCameraAbstract(window.platform(), window.resourceManager())
+    , _window(window) {}
 
-ServiceChooseImage::~ServiceChooseImage() {
-    _browserListeners.clear();
-}
+ServiceChooseImage::~ServiceChooseImage() = default;
 
 void ServiceChooseImage::chooseImage() {
     if (!_browser) _browser = platform().makeGalleryBrowser();
-    if (!_browser || !_browser->isSupported()) {
-        qCDebug(lcVorlix) << "Image browsing is not supported on this device.";
-        showMessage(QStringLiteral("service.imageNotSupport"));
-        return;
-    }
-    _browserListeners.clear();
-    _browserListeners +=
-        _browser->onSelect([this](const runtime::MediaPromise& promise) { onSelect(promise); });
-    _browserListeners += _browser->onCancel([this] { onCancel(); });
-    _browserListeners += _browser->onError([this] { onError(); });
-    _browser->browseForImage();
+    _request(
+        _browser.get(), [this](const runtime::MediaPromise& promise) { onSelect(promise); },
+        [this] { onCancel(); }, [this] { onError(); });
 }
 
 void ServiceChooseImage::answered() {
-    if (runtime::NativeStage::exists()) runtime::NativeStage::current().setInteractiveFullScreen();
-    _browserListeners.clear();
+    _window.nativeStage().setInteractiveFullScreen();
+    _requestAnswered();
 }
 
 void ServiceChooseImage::onSelect(const runtime::MediaPromise& promise) {
@@ -72,7 +63,7 @@ void ServiceChooseImage::onError() {
 
 void ServiceChooseImage::saveImage(const QImage& card) {
     sendLoader(EventActorLoader::LOADING_STARTED);
-    if (!_encoder) _encoder = std::make_unique<codec::PngEncoder>();
+    if (!_encoder) _encoder = std::make_unique<codec::PngEncoder>(_window.clock());
     _encoder->setCompression(codec::PngEncoder::Compression::Fast);
     const quint64 save = _nextSave++;
     // The completion comes in a later frame, so the entry is in place before it runs.

@@ -2,10 +2,9 @@
 
 #include "codec/PngEncoder.h"
 #include "runtime/GalleryBrowser.h"
-#include "runtime/Platform.h"
 #include "services/ServiceCameraAbstract.h"
 #include "services/chooseImage/IServiceChooseImage.h"
-#include "ui/ResourceManager.h"
+#include "ui/Window.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,8 +19,8 @@ class ServiceChooseImage : public ServiceCameraAbstract, public IServiceChooseIm
 public:
     static constexpr double SAVE_FPS = 12;
 
-    explicit ServiceChooseImage(runtime::Platform& platform = runtime::Platform::current(),
-                                ui::ResourceManager& resourceManager = ui::ResourceManager::instance());
+    // The browser opens over the window; saves are encoded on its frame clock.
+    explicit ServiceChooseImage(ui::Window& window);
     ~ServiceChooseImage() override;
 
     void chooseImage() override;
@@ -39,9 +38,9 @@ private:
     // Writes a new file named after the time in milliseconds; the path written, or empty on failure.
     QString writeNewFile(const QByteArray& png);
 
+    ui::Window& _window;
     std::unique_ptr<runtime::GalleryBrowser> _browser;
-    runtime::Lifetime _browserListeners;
-    // Made at the first save, on the frame clock of the moment.
+    // Made at the first save.
     std::unique_ptr<codec::PngEncoder> _encoder;
     // The encodings under way, one per save.
     std::map<quint64, runtime::Subscription> _encodings;

@@ -6,30 +6,21 @@
 
 namespace vorlix {
 
-ServiceSnapPhoto::ServiceSnapPhoto(runtime::Platform& platform, ui::ResourceManager& resourceManager)
-    : ServiceCameraAbstract(platform, resourceManager) {}
+ServiceSnapPhoto::ServiceSnapPhoto(ui::Window& window)
+    : ServiceCameraAbstract(window.platform(), window.resourceManager()) {}
 
-ServiceSnapPhoto::~ServiceSnapPhoto() {
-    _captureListeners.clear();
-}
+ServiceSnapPhoto::~ServiceSnapPhoto() = default;
 
 void ServiceSnapPhoto::snapPhoto() {
-    _captureListeners.clear();
+    _requestAnswered();
     _capture = platform().makeCameraCapture();
-    if (!_capture || !_capture->isSupported()) {
-        qCDebug(lcVorlix) << "Image browsing is not supported on this device.";
-        showMessage(QStringLiteral("service.imageNotSupport"));
-        return;
-    }
-    _captureListeners +=
-        _capture->onComplete([this](const runtime::MediaPromise& promise) { onComplete(promise); });
-    _captureListeners += _capture->onCancel([this] { onCancel(); });
-    _captureListeners += _capture->onError([this] { onError(); });
-    _capture->launch();
+    _request(
+        _capture.get(), [this](const runtime::MediaPromise& promise) { onComplete(promise); },
+        [this] { onCancel(); }, [this] { onError(); });
 }
 
 void ServiceSnapPhoto::onComplete(const runtime::MediaPromise& promise) {
-    _captureListeners.clear();
+    _requestAnswered();
     sendLoader(EventActorLoader::LOADING_STARTED);
     if (promise.isNull()) {
         onError();
@@ -46,13 +37,13 @@ void ServiceSnapPhoto::onComplete(const runtime::MediaPromise& promise) {
 void ServiceSnapPhoto::onCancel() {
     qCDebug(lcVorlix).noquote() << "Cancel Snap Photo \ncancel";
     sendLoader(EventActorLoader::LOADING_FINISHED);
-    _captureListeners.clear();
+    _requestAnswered();
     EventServiceSnapPhoto cancel(EventServiceSnapPhoto::CANCEL);
     dispatch(cancel);
 }
 
 void ServiceSnapPhoto::onError() {
-    _captureListeners.clear();
+    _requestAnswered();
     qCDebug(lcVorlix) << "Camera Roll load Complete Error.";
     sendLoader(EventActorLoader::LOADING_FINISHED);
     showMessage(QStringLiteral("service.imageLoadError"));

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "runtime/CameraCapture.h"
-#include "runtime/Platform.h"
 #include "services/ServiceCameraAbstract.h"
 #include "services/snapPhoto/IServiceSnapPhoto.h"
-#include "ui/ResourceManager.h"
+#include "ui/Window.h"
 
 #include <memory>
 
@@ -13,8 +12,8 @@ namespace vorlix {
 // Takes a photo with the device's capture screen and delivers it on the bus.
 class ServiceSnapPhoto : public ServiceCameraAbstract, public IServiceSnapPhoto {
 public:
-    explicit ServiceSnapPhoto(runtime::Platform& platform = runtime::Platform::current(),
-                              ui::ResourceManager& resourceManager = ui::ResourceManager::instance());
+    // The capture screen opens over the window.
+    explicit ServiceSnapPhoto(ui::Window& window);
     ~ServiceSnapPhoto() override;
 
     void snapPhoto() override;
@@ -26,7 +25,6 @@ private:
 
     // The request under way; kept until the next snapPhoto replaces it.
     std::unique_ptr<runtime::CameraCapture> _capture;
-    runtime::Lifetime _captureListeners;
 };
 
 } // namespace vorlix

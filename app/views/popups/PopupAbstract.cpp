@@ -5,6 +5,7 @@
 #include "display/Events.h"
 #include "ui/PopUpManager.h"
 #include "ui/ResourceManager.h"
+#include "ui/Window.h"
 #include "views/popups/EventPopupAbstract.h"
 
 #include <QLocale>
@@ -30,8 +31,9 @@ ui::TextFormat PopupAbstract::_labelFormat() const {
 }
 
 void PopupAbstract::initialize() {
-    _resourcesManager = &ui::ResourceManager::instance();
-    _nativeStage = &runtime::NativeStage::current();
+    ui::Window& window = *ui::Window::of(*this);
+    _resourcesManager = &window.resourceManager();
+    _nativeStage = &window.nativeStage();
 
     auto label = std::make_unique<ui::TextRenderer>();
     label->setMaxWidth(_nativeStage->fullScreenWidth() * 0.9);
@@ -72,7 +74,8 @@ void PopupAbstract::_handlerOk() {
 }
 
 void PopupAbstract::_removeFromPopUpLayer() {
-    ui::PopUpManager* layer = ui::PopUpManager::current();
+    ui::Window* window = ui::Window::of(*this);
+    ui::PopUpManager* layer = window ? window->popUps() : nullptr;
     if (!layer || !layer->isPopUp(this)) return;
     dispatchEventWith(display::Events::TAKE_BACK);
     // Nobody keeps it: dropping it here would destroy the popup inside its own handler.

@@ -29,8 +29,9 @@ constexpr double fadeInSeconds = 1.0;
 constexpr double turnSeconds = 0.3;
 constexpr double refitSeconds = 0.3;
 
-display::Juggler* juggler() {
-    display::Starter* starter = display::Starter::current();
+// The juggler of the display the object is on; null off the stage.
+display::Juggler* juggler(const display::DisplayObject& object) {
+    display::Starter* starter = object.starter();
     return starter ? &starter->juggler() : nullptr;
 }
 
@@ -56,7 +57,7 @@ ViewCreateVorlix::ViewCreateVorlix() = default;
 
 ViewCreateVorlix::~ViewCreateVorlix() {
     _lifetime.clear();
-    if (display::Juggler* j = juggler(); j && _displayImage) j->removeTweens(_displayImage);
+    if (display::Juggler* j = juggler(*this); j && _displayImage) j->removeTweens(_displayImage);
     if (_displayImage) _displayImage->setTexture({});
     _image = QImage();
 }
@@ -143,9 +144,7 @@ void ViewCreateVorlix::_initialize() {
         _itemsList->dataProvider(first->textureNames(), first->atlasNum());
     }
 
-    display::Starter* starter = display::Starter::current();
-    display::Stage* touchStage = starter ? &starter->stage() : stage();
-    if (touchStage)
+    if (display::Stage* touchStage = stage())
         _lifetime += touchStage->on<display::TouchEvent>(
             display::Events::TOUCH, [this](display::TouchEvent& e) { _handlerTouchMain(e); });
 }
@@ -221,7 +220,7 @@ void ViewCreateVorlix::putLoadedImage(const std::shared_ptr<runtime::Bitmap>& bi
                       << _heightResContainer;
 
     if (_displayImage) {
-        if (display::Juggler* j = juggler()) j->removeTweens(_displayImage);
+        if (display::Juggler* j = juggler(*this)) j->removeTweens(_displayImage);
         _displayImage->setTexture(display::Texture(_image));
         _displayImage->setRotation(0);
         _displayImage->setScale(1);
@@ -244,7 +243,7 @@ void ViewCreateVorlix::putLoadedImage(const std::shared_ptr<runtime::Bitmap>& bi
     _displayImage->setPosition(std::trunc(ew / 2), std::trunc(barBottom() + pad + _heightResContainer / 2.0));
     _updateWatermarkPosition();
     if (!wide)
-        if (display::Juggler* j = juggler())
+        if (display::Juggler* j = juggler(*this))
             j->tween(_displayImage, fadeInSeconds, display::Transitions::EASE_OUT)
                 ->fadeTo(1)
                 .onComplete([this] { _tweenComplete(); });
@@ -252,7 +251,7 @@ void ViewCreateVorlix::putLoadedImage(const std::shared_ptr<runtime::Bitmap>& bi
 }
 
 void ViewCreateVorlix::_resizeRotateImage(double degrees) {
-    display::Juggler* j = juggler();
+    display::Juggler* j = juggler(*this);
     if (!_displayImage || !j) return;
     _topPanel->setTouchable(false);
     j->tween(_displayImage, turnSeconds, display::Transitions::EASE_IN_OUT)
@@ -263,7 +262,7 @@ void ViewCreateVorlix::_resizeRotateImage(double degrees) {
 }
 
 void ViewCreateVorlix::_tweenCompleteRotate() {
-    display::Juggler* j = juggler();
+    display::Juggler* j = juggler(*this);
     if (!_displayImage || !j) return;
     j->removeTweens(_displayImage);
     const QRectF b = _displayImage->bounds(_displayImage->parent());
@@ -284,7 +283,7 @@ void ViewCreateVorlix::_tweenCompleteRotate() {
 
 void ViewCreateVorlix::_tweenComplete() {
     _topPanel->setTouchable(true);
-    if (display::Juggler* j = juggler(); j && _displayImage) j->removeTweens(_displayImage);
+    if (display::Juggler* j = juggler(*this); j && _displayImage) j->removeTweens(_displayImage);
     _updateWatermarkPosition();
 }
 
@@ -344,7 +343,7 @@ void ViewCreateVorlix::_handlerRemoveImage() {
     }
     _currentDragImage = {};
     if (_displayImage) {
-        if (display::Juggler* j = juggler()) j->removeTweens(_displayImage);
+        if (display::Juggler* j = juggler(*this)) j->removeTweens(_displayImage);
         _baseContainer->removeChild(_displayImage);
         _displayImage = nullptr;
         _image = QImage();

@@ -4,6 +4,7 @@
 #include "common/Utils.h"
 #include "display/Events.h"
 #include "display/Quad.h"
+#include "display/Starter.h"
 #include "display/Touch.h"
 #include "ui/Button.h"
 #include "views/components/imageDraggable/EventDragContainer.h"
@@ -13,14 +14,14 @@
 
 namespace vorlix {
 
-DragContainer::DragContainer()
-    : _nativeStage(&runtime::NativeStage::current()) {}
+DragContainer::DragContainer() = default;
 
 DragContainer::~DragContainer() {
     _lifetime.clear();
 }
 
 void DragContainer::initialize() {
+    _nativeStage = &starter()->nativeStage();
     _touchDistance = std::trunc(_nativeStage->fullScreenWidth() * 0.01);
 
     auto image = std::make_unique<ImageDragable>(_data ? _data->imageTexture() : display::Texture());

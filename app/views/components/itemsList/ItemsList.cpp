@@ -26,7 +26,7 @@ ItemsList::ItemsList() = default;
 
 ItemsList::~ItemsList() {
     _lifetime.clear();
-    if (display::Starter* starter = display::Starter::current()) starter->juggler().removeTweens(this);
+    if (display::Starter* starter = this->starter()) starter->juggler().removeTweens(this);
 }
 
 void ItemsList::dataProvider(const std::vector<StickerEntry>& entries, int pAtlasNum) {
@@ -98,7 +98,7 @@ void ItemsList::icons2(const display::TextureAtlas& atlas) {
 }
 
 void ItemsList::initialize() {
-    _nativeStage = &runtime::NativeStage::current();
+    _nativeStage = &starter()->nativeStage();
 
     auto list = std::make_unique<ui::List>();
     list->setStyleName(Constants::LIST_ITEMS);
@@ -180,7 +180,7 @@ void ItemsList::draw() {
 }
 
 void ItemsList::slideTo(double x) {
-    display::Starter* starter = display::Starter::current();
+    display::Starter* starter = this->starter();
     if (!starter) return;
     starter->juggler()
         .tween(this, slideSeconds, display::Transitions::EASE_IN_OUT)
@@ -207,7 +207,7 @@ void ItemsList::onSlideComplete() {
     _buttonShow->setIsEnabled(true);
     _buttonShow->setTouchable(true);
     // A second slide started during this one ends with it.
-    if (display::Starter* starter = display::Starter::current()) starter->juggler().removeTweens(this);
+    if (display::Starter* starter = this->starter()) starter->juggler().removeTweens(this);
 }
 
 void ItemsList::onHandleTouch(display::TouchEvent& event) {

@@ -14,13 +14,14 @@ constexpr int dots = 10;
 constexpr double turnsPerSecond = 1.0;
 } // namespace
 
-PreloaderCircle::PreloaderCircle() {
+PreloaderCircle::PreloaderCircle(runtime::FrameClock& clock)
+    : _clock(clock) {
     setPainter([this](QPainter& painter, QSizeF size) { paint(painter, size); });
 }
 
 void PreloaderCircle::addTo(runtime::NativeStage& stage) {
     NativeView::addTo(stage);
-    _frames = runtime::FrameClock::current().onEnterFrame([this](double seconds) {
+    _frames = _clock.onEnterFrame([this](double seconds) {
         _angle = std::fmod(_angle + seconds * turnsPerSecond * 2 * std::numbers::pi, 2 * std::numbers::pi);
         update();
     });

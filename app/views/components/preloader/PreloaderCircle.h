@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/FrameClock.h"
 #include "runtime/NativeView.h"
 #include "runtime/Subscription.h"
 
@@ -8,7 +9,8 @@ namespace vorlix {
 // The busy spinner: a ring of dots drawn on the native layer, turning on the frame clock while shown.
 class PreloaderCircle : public runtime::NativeView {
 public:
-    PreloaderCircle();
+    // Turns on `clock` while shown.
+    explicit PreloaderCircle(runtime::FrameClock& clock);
 
     void addTo(runtime::NativeStage& stage);
     void removeFromStage();
@@ -16,6 +18,7 @@ public:
 private:
     void paint(QPainter& painter, QSizeF size) const;
 
+    runtime::FrameClock& _clock;
     double _angle = 0;
     runtime::Subscription _frames;
 };

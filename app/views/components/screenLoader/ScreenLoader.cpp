@@ -1,6 +1,7 @@
 #include "views/components/screenLoader/ScreenLoader.h"
 
 #include "common/Utils.h"
+#include "display/Starter.h"
 #include "runtime/NativeStage.h"
 
 #include <cmath>
@@ -14,12 +15,13 @@ ScreenLoader::~ScreenLoader() = default;
 void ScreenLoader::initialize() {
     _background = addChild(std::make_unique<display::Quad>(actualWidth(), actualHeight(), Qt::black));
     _background->setAlpha(0);
-    _preloaderCircle = std::make_unique<PreloaderCircle>();
+    _nativeStage = &starter()->nativeStage();
+    _preloaderCircle = std::make_unique<PreloaderCircle>(starter()->clock());
     centrePreloader();
 }
 
 void ScreenLoader::centrePreloader() {
-    const runtime::NativeStage& stage = runtime::NativeStage::current();
+    const runtime::NativeStage& stage = *_nativeStage;
     const double side = Utils::roundHalfUp(stage.stageWidth() * 0.05);
     const double x = Utils::roundHalfUp((stage.fullScreenWidth() - side) / 2);
     const double y = Utils::roundHalfUp((stage.fullScreenHeight() - side) / 2);
@@ -40,7 +42,7 @@ void ScreenLoader::addPreloader(bool pShowBackground) {
     showBackground(pShowBackground);
     if (_preloaderCircle->isOnStage()) return;
     centrePreloader();
-    _preloaderCircle->addTo(runtime::NativeStage::current());
+    _preloaderCircle->addTo(*_nativeStage);
 }
 
 void ScreenLoader::removePreloader() {

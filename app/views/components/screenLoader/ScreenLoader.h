@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/Quad.h"
+#include "runtime/NativeStage.h"
 #include "ui/Control.h"
 #include "views/components/preloader/PreloaderCircle.h"
 
@@ -30,6 +31,7 @@ private:
 
     display::Quad* _background = nullptr;
     std::unique_ptr<PreloaderCircle> _preloaderCircle;
+    runtime::NativeStage* _nativeStage = nullptr;
 };
 
 } // namespace vorlix

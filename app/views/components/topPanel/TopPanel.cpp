@@ -3,6 +3,7 @@
 #include "common/Constants.h"
 #include "common/Log.h"
 #include "display/Events.h"
+#include "display/Starter.h"
 #include "ui/Button.h"
 #include "ui/ListCollection.h"
 #include "ui/PickerList.h"
@@ -39,7 +40,7 @@ ui::Button* TopPanel::makeButton(const QString& styleName, const QString& eventT
 }
 
 void TopPanel::initialize() {
-    _nativeStage = &runtime::NativeStage::current();
+    _nativeStage = &starter()->nativeStage();
     _paddingResContainer = static_cast<int>(std::trunc(_nativeStage->fullScreenWidth() * 0.02));
 
     _buttonShare = makeButton(Constants::BUTTON_SHARE, EventTopPanel::SHARE);

@@ -1,9 +1,0 @@
-#include "support/FakeCameraCapture.h"
-
-namespace support {
-
-void FakeCameraCapture::launch() {
-    ++_launchCount;
-}
-
-} // namespace support
