@@ -249,7 +249,7 @@ void BM_LibpngLevel1UpRaw(benchmark::State& state) {
 // same picture, each iteration both in turn. Goal: ratio within 1.2 and png_ms within one 60 fps frame.
 void BM_SharePngFastOverLibpng(benchmark::State& state) {
     const QImage& picture = shareCard();
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     codec::PngEncoder encoder(clock);
     encoder.setCompression(codec::PngEncoder::Compression::Fast);
     double libpngMs = 0, convertedMs = 0, pngMs = 0;
@@ -291,7 +291,7 @@ void BM_ShareJpegSlicedOverLibjpeg(benchmark::State& state) {
         const double reference = msSince(begin);
         libjpegMs += reference;
         convertedMs += convertMs + reference;
-        runtime::ManualClock clock;
+        support::ManualClock clock;
         codec::JpegEncoder encoder(100, clock);
         std::optional<QByteArray> result;
         auto encoding =

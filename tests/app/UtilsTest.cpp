@@ -76,7 +76,7 @@ TEST(Utils, ResizeAcpectRationLeavesTransparentWhiteThatAJpegShowsWhite) {
     EXPECT_EQ(fitted.pixel(180, 50), 0x00FFFFFFu);
     EXPECT_EQ(fitted.pixelColor(40, 50), QColor(Qt::red));
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     const QImage jpeg = QImage::fromData(codec::JpegEncoder(100, clock).encode(fitted), "JPEG");
     EXPECT_GT(jpeg.pixelColor(180, 50).lightness(), 250);
     EXPECT_LT(jpeg.pixelColor(40, 50).green(), 10);
@@ -175,7 +175,7 @@ protected:
         return full.copy(QRect(corner, QSize(int(b.width()), int(b.height()))));
     }
 
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     runtime::NativeStage nativeStage{runtime::NativeStage::Options{{300, 200}, false}};
     display::Starter starter{[] { return std::make_unique<display::Sprite>(); }, nativeStage, clock};
     display::Sprite* root = nullptr;

@@ -1,3 +1,4 @@
+#include "support/ManualClock.h"
 #include "EditorFixture.h"
 
 #include "codec/PngEncoder.h"
@@ -241,7 +242,7 @@ TEST_P(ThinPhoto, ShowsAsAStripTurnsAndRenders) {
 
     const QImage card = render();
     EXPECT_EQ(card.size(), GetParam().card);
-    runtime::ManualClock encoderClock;
+    support::ManualClock encoderClock;
     EXPECT_FALSE(codec::PngEncoder(encoderClock).encode(card).isEmpty());
     EXPECT_FALSE(log.contains(QStringLiteral("QPainter")));
 }

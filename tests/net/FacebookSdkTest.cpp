@@ -1,3 +1,4 @@
+#include "support/ManualClock.h"
 #include "net/FacebookSdk.h"
 #include "runtime/NativeStage.h"
 #include "support/FakeWebView.h"
@@ -51,7 +52,7 @@ protected:
                 _sdk.currentSession() ? _sdk.currentSession()->accessToken : QString()};
     }
 
-    runtime::ManualClock _clock;
+    support::ManualClock _clock;
     runtime::NativeStage _stage{runtime::NativeStage::Options{QSize(360, 640), false}};
     LoopbackHttpServer _server{LoopbackHttpServer::Transport::Tls};
     HttpClient _http{_clock, {5000, {support::testCaCertificate()}}};

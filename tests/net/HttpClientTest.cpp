@@ -1,3 +1,4 @@
+#include "support/ManualClock.h"
 #include "net/HttpClient.h"
 #include "net/FormBody.h"
 #include "support/LoopbackHttpServer.h"
@@ -32,7 +33,7 @@ protected:
         return roundTrip(_client, std::move(request));
     }
 
-    runtime::ManualClock _clock;
+    support::ManualClock _clock;
     LoopbackHttpServer _server{LoopbackHttpServer::Transport::Tls};
     HttpClient _client;
 };

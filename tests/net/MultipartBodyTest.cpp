@@ -1,3 +1,4 @@
+#include "support/ManualClock.h"
 #include "net/MultipartBody.h"
 #include "net/HttpClient.h"
 #include "support/LoopbackHttpServer.h"
@@ -78,7 +79,7 @@ TEST(MultipartBodyTest, DrawnBoundaries) {
 }
 
 TEST(MultipartBodyTest, PostedWithItsContentType) {
-    runtime::ManualClock clock;
+    support::ManualClock clock;
     support::LoopbackHttpServer server(support::LoopbackHttpServer::Transport::Tls);
     net::HttpClient client(clock, {5000, {support::testCaCertificate()}});
     MultipartBody body;

@@ -1,3 +1,4 @@
+#include "support/ManualClock.h"
 #include "net/TwitterClient.h"
 #include "net/FormBody.h"
 #include "support/LogCapture.h"
@@ -55,7 +56,7 @@ protected:
         return check;
     }
 
-    runtime::ManualClock _clock;
+    support::ManualClock _clock;
     LoopbackHttpServer _server{LoopbackHttpServer::Transport::Tls};
     HttpClient _http{_clock, {5000, {support::testCaCertificate()}}};
     TwitterClient _twitter{_http, _server.host(), consumerKey, consumerSecret};
