@@ -2,6 +2,8 @@
 
 #include "AppContext.h"
 #include "EventAbstract.h"
+#include "display/Events.h"
+#include "display/Stage.h"
 #include "display/Starter.h"
 #include "runtime/Application.h"
 #include "theme/VorlixTheme.h"
@@ -26,12 +28,21 @@ Main::~Main() {
 
 void Main::initialize() {
     Drawers::initialize();
-    const display::Stage* stage = this->stage();
     _screenLoaderHeld = std::make_unique<ScreenLoader>();
-    _screenLoaderHeld->setSize(stage->stageWidth(), stage->stageHeight());
+    fitLoader();
+    _lifetime += stage()->addEventListener(display::Events::RESIZE, [this](runtime::Event&) { fitLoader(); });
     _navigator = setContent(std::make_unique<ui::ScreenNavigator>());
     _theme = std::make_unique<VorlixTheme>(QStringLiteral("/assets/"));
     _themeComplete = _theme->addEventListener(ui::Theme::COMPLETE, [this](runtime::Event&) { themeReady(); });
+}
+
+void Main::fitLoader() {
+    // The overlay covers the whole stage, shown or hidden.
+    ScreenLoader* overlay = _screenLoader ? _screenLoader : _screenLoaderHeld.get();
+    const display::Stage* stage = this->stage();
+    if (!overlay || !stage) return;
+    overlay->setSize(stage->stageWidth(), stage->stageHeight());
+    overlay->validate();
 }
 
 void Main::themeReady() {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void themeReady();
+    void fitLoader();
     void transitionComplete();
     void backKey(runtime::KeyboardEvent& event);
     void networkStatus(bool available);
