@@ -2,6 +2,8 @@
 
 #include "AppContext.h"
 #include "EventAbstract.h"
+#include "display/Events.h"
+#include "display/Stage.h"
 #include "display/Starter.h"
 #include "runtime/Application.h"
 #include "theme/VorlixTheme.h"
@@ -28,11 +30,21 @@ Main::~Main() {
 
 void Main::initialize() {
     Drawers::initialize();
-    const display::Stage* stage = this->stage();
-    _screenLoader.hold(std::make_unique<ScreenLoader>())->setSize(stage->stageWidth(), stage->stageHeight());
+    _screenLoader.hold(std::make_unique<ScreenLoader>());
+    fitLoader();
+    _lifetime += stage()->addEventListener(display::Events::RESIZE, [this](runtime::Event&) { fitLoader(); });
     _navigator = setContent(std::make_unique<ui::ScreenNavigator>());
     _theme = std::make_unique<VorlixTheme>(_window, QStringLiteral("/assets/"));
     _themeComplete = _theme->addEventListener(ui::Theme::COMPLETE, [this](runtime::Event&) { themeReady(); });
+}
+
+void Main::fitLoader() {
+    // The overlay covers the whole stage, shown or hidden.
+    ScreenLoader* overlay = _screenLoader.get();
+    const display::Stage* stage = this->stage();
+    if (!overlay || !stage) return;
+    overlay->setSize(stage->stageWidth(), stage->stageHeight());
+    overlay->validate();
 }
 
 void Main::themeReady() {

@@ -46,6 +46,7 @@ protected:
 
 private:
     void themeReady();
+    void fitLoader();
     void transitionComplete();
     void backKey(runtime::KeyboardEvent& event);
     void networkStatus(bool available);

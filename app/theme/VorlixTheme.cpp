@@ -66,7 +66,9 @@ void VorlixTheme::assetsLoaded() {
     setButtonStyles();
     setListStyles();
     setViewStyles();
-    if (auto* popups = window().popUps()) popups->setBackdrop(Palette::APP_DARK, 0.82);
+    // Dense enough that the popups' white text reads on any photo: a white one shows through as a dark grey
+    // and its edges barely show.
+    if (auto* popups = window().popUps()) popups->setBackdrop(Palette::APP_DARK, 0.9);
 }
 
 void VorlixTheme::setButtonStyle(const QString& styleName, QSize size, QColor top, QColor bottom,

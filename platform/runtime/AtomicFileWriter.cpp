@@ -17,7 +17,7 @@ bool AtomicFileWriter::write(const QString& absolutePath, const QByteArray& byte
         qCDebug(lcRuntime) << "write: not an absolute file path" << absolutePath;
         return false;
     }
-    if (target.exists()) {
+    if (entryExists(absolutePath)) {
         qCDebug(lcRuntime) << "write: file exists" << absolutePath;
         return false;
     }

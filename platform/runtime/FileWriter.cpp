@@ -3,11 +3,17 @@
 #include "runtime/EventDispatcher.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace runtime {
 
 FileWriter::~FileWriter() = default;
+
+bool entryExists(const QString& absolutePath) {
+    const QFileInfo entry(absolutePath);
+    return entry.exists() || entry.isSymLink();
+}
 
 QString cameraFolder() {
 #ifdef Q_OS_ANDROID

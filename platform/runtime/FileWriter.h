@@ -17,6 +17,9 @@ public:
     virtual bool write(const QString& absolutePath, const QByteArray& bytes) = 0;
 };
 
+// True when the folder holds an entry of that name: a file, a folder, or a link, even one to nothing.
+bool entryExists(const QString& absolutePath);
+
 // The folder that saved pictures go to, ending in '/': the camera roll on Android, the user's Pictures
 // folder on the desktop (made when missing).
 QString cameraFolder();

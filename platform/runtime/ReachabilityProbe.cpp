@@ -53,23 +53,30 @@ void ReachabilityProbe::probe() {
     _reply = reply;
     QObject::connect(reply, &QNetworkReply::finished, &_context, [this, reply] {
         const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-        if (!answered) qCDebug(lcRuntime) << "reachability probe failed:" << reply->errorString();
+        const QString reason = _timedOut ? QStringLiteral("no answer in time") : reply->errorString();
         reply->deleteLater();
-        finish(answered);
+        finish(answered, reason);
     });
+    _timedOut = false;
     _deadline = _clock.callLater(_timeout, [this, reply] {
-        qCDebug(lcRuntime) << "reachability probe timed out";
+        _timedOut = true;
         reply->abort();
     });
 }
 
-void ReachabilityProbe::finish(bool reachable) {
+void ReachabilityProbe::finish(bool reachable, const QString& reason) {
     _reply.clear();
     _deadline.reset();
     const bool changed = !_reported || reachable != _available;
     _reported = true;
     _available = reachable;
-    if (changed) _status.notify(reachable);
+    if (!changed) return;
+    // A line per change: offline, the probe fails every interval.
+    if (reachable)
+        qCDebug(lcRuntime) << "reachability probe: reachable";
+    else
+        qCDebug(lcRuntime) << "reachability probe: unreachable," << reason;
+    _status.notify(reachable);
 }
 
 } // namespace runtime

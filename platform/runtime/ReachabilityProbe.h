@@ -43,7 +43,7 @@ public:
 private:
     void tick();
     void probe();
-    void finish(bool reachable);
+    void finish(bool reachable, const QString& reason);
 
     FrameClock& _clock;
     QUrl _target;
@@ -55,6 +55,7 @@ private:
     QPointer<QNetworkReply> _reply;
     bool _running = false;
     bool _reported = false;
+    bool _timedOut = false;
     bool _available = false;
     Signal<bool> _status;
     Subscription _nextTick;

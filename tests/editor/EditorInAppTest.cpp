@@ -1,8 +1,10 @@
 #include "app/AppFixture.h"
 #include "display/Events.h"
+#include "model/loading/EventActorLoader.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/VOChooseImage.h"
 #include "ui/Button.h"
+#include "views/components/screenLoader/ScreenLoader.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/ViewCreateVorlix.h"
 #include "views/viewMain/ViewMain.h"
@@ -44,4 +46,40 @@ TEST(EditorInApp, DeliveredPhotoIsPlacedAfterTheFadeAndBackReturnsToTheStartScre
     EXPECT_EQ(navigator->activeScreenID(), Main::VIEW_MAIN);
     app.clock.advanceFrames(50);
     EXPECT_NE(dynamic_cast<ViewMain*>(navigator->activeScreen()), nullptr);
+}
+
+// The window grows after start: the busy overlay must still cover the whole stage, hidden or shown.
+TEST(EditorInApp, TheBusyOverlayCoversTheWholeStageAfterTheWindowGrows) {
+    AppFixture app;
+    app.start();
+    app.stage.resize({700, 1100});
+    auto photo = std::make_shared<VOChooseImage>();
+    QImage pixels(400, 300, QImage::Format_ARGB32_Premultiplied);
+    pixels.fill(Qt::blue);
+    photo->image(std::make_shared<runtime::Bitmap>(pixels));
+    EventServiceChooseImage loaded(EventServiceChooseImage::IMAGE_LOADED, photo);
+    app.bus().dispatchEvent(loaded);
+    app.clock.advanceFrames(60);
+    auto* editor = dynamic_cast<ViewCreateVorlix*>(app.main().navigator()->activeScreen());
+    ASSERT_NE(editor, nullptr);
+
+    app.record({EventMediatorViewCreateVorlix::SAVE_IMAGE});
+    const QPointF save = editor->buttonSave()->bounds(nullptr).center();
+    ASSERT_GT(save.x(), 540) << "the save button lies beyond the first width";
+    app.tap(save);
+    ASSERT_EQ(app.heard, QStringList{EventMediatorViewCreateVorlix::SAVE_IMAGE});
+    const ScreenLoader* overlay = app.main().screenLoader();
+    ASSERT_NE(overlay, nullptr) << "the save shows the overlay while it encodes";
+    app.tap(save);
+    EXPECT_EQ(app.heard.size(), 1) << "the overlay takes the second tap";
+    EXPECT_EQ(overlay->bounds(nullptr), QRectF(0, 0, 700, 1100));
+
+    // It follows a resize while it is shown as well.
+    app.clock.advanceFrames(10);
+    ASSERT_EQ(app.main().screenLoader(), nullptr) << "saved";
+    EventActorLoader started(EventActorLoader::LOADING_STARTED);
+    app.bus().dispatchEvent(started);
+    ASSERT_EQ(app.main().screenLoader(), overlay);
+    app.stage.resize({800, 1300});
+    EXPECT_EQ(overlay->bounds(nullptr), QRectF(0, 0, 800, 1300));
 }

@@ -1,4 +1,5 @@
 #include "runtime/ReachabilityProbe.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
 #include "support/WaitFor.h"
@@ -172,4 +173,49 @@ TEST_F(ReachabilityProbeTest, DestroyedWhileWaitingIsQuiet) {
     _clock.advance(10000);
     support::drainEvents();
     EXPECT_TRUE(_notices.empty());
+}
+
+TEST_F(ReachabilityProbeTest, WritesALineOnlyWhenReachabilityChanges) {
+    struct Case {
+        const char* name;
+        void (support::LoopbackHttpServer::*mode)();
+        bool answers; // the probe comes back before its time-out
+    };
+    for (const Case& c : {Case{"connection dropped", &support::LoopbackHttpServer::dropConnections, true},
+                          Case{"connection refused", &support::LoopbackHttpServer::stop, true},
+                          Case{"no answer", &support::LoopbackHttpServer::stall, false}}) {
+        SCOPED_TRACE(c.name);
+        support::LoopbackHttpServer server;
+        (server.*c.mode)();
+        support::LogCapture log;
+        ReachabilityProbe probe(server.url(), 3000, 2500, &_network);
+        probe.start();
+        const auto probeLines = [&] {
+            QStringList lines = log.lines().filter(QStringLiteral("reachab"));
+            lines.removeFirst(); // the start
+            return lines;
+        };
+        // Waits for the probe that is out, then sends the next one.
+        const auto round = [&](bool answers) {
+            if (answers)
+                ASSERT_TRUE(support::waitFor([&] { return !probe.waiting(); }));
+            else
+                _clock.advance(2500);
+            ASSERT_FALSE(probe.waiting());
+            _clock.advance(answers ? 3000 : 500);
+        };
+        for (int i = 0; i < 20; ++i) // a minute offline
+            round(c.answers);
+        EXPECT_EQ(probeLines().size(), 1) << qPrintable(probeLines().join('\n'));
+        EXPECT_FALSE(probe.available());
+        if (c.mode == &support::LoopbackHttpServer::stop) continue;
+
+        // Back online: one line more, however many probes follow.
+        server.answer(200);
+        round(c.answers); // the probe already out when the server came back
+        for (int i = 0; i < 5; ++i)
+            round(true);
+        EXPECT_EQ(probeLines().size(), 2) << qPrintable(probeLines().join('\n'));
+        EXPECT_TRUE(probe.available());
+    }
 }

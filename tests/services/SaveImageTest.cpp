@@ -17,6 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace vorlix;
 
 namespace {
@@ -28,9 +31,17 @@ const QString FINISHED = QStringLiteral("LOADING_FINISHED");
 class DiskPlatform : public support::FakePlatform {
 public:
     runtime::FileWriter& fileWriter() override { return _writer; }
+    // Runs before each write, as another program would between the name check and the write.
+    void beforeWrite(std::function<void(const QString& path)> hook) { _writer.hook = std::move(hook); }
 
 private:
-    runtime::AtomicFileWriter _writer;
+    struct Writer : runtime::AtomicFileWriter {
+        bool write(const QString& path, const QByteArray& bytes) override {
+            if (hook) hook(path);
+            return AtomicFileWriter::write(path, bytes);
+        }
+        std::function<void(const QString&)> hook;
+    } _writer;
 };
 
 struct Saves {
@@ -179,6 +190,57 @@ TEST(SaveImage, AnExistingFileIsNeverReplacedTheNextMillisecondIsTaken) {
     EXPECT_FALSE(QImage(saved).isNull());
     for (qint64 t = now; t < now + 300; ++t)
         ASSERT_EQ(QFileInfo(s.dir.path() + '/' + QString::number(t) + ".png").size(), 0);
+}
+
+TEST(SaveImage, AnyEntryTakesANameEvenALinkToNothing) {
+    struct Case {
+        const char* name;
+        std::function<bool(const QString& path, const QString& elsewhere)> take;
+    };
+    const std::vector<Case> cases{
+        {"broken link",
+         [](const QString& path, const QString& elsewhere) {
+             return QFile::link(elsewhere + "/missing.png", path);
+         }},
+        {"link to a folder",
+         [](const QString& path, const QString& elsewhere) { return QFile::link(elsewhere, path); }},
+        {"folder", [](const QString& path, const QString&) { return QDir().mkdir(path); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Saves s;
+        QTemporaryDir elsewhere;
+        const qint64 now = QDateTime::currentMSecsSinceEpoch();
+        for (qint64 t = now; t < now + 300; ++t)
+            ASSERT_TRUE(c.take(s.dir.path() + '/' + QString::number(t) + ".png", elsewhere.path()));
+        s.gallery.saveImage(card(20, 20));
+        s.runUntilSaved();
+
+        EXPECT_EQ(s.bus.heard.back(), BusRecorder::message("service.imageSaved"));
+        ASSERT_EQ(s.platform.recordingGalleryRefresh().paths().size(), 1);
+        const QString saved = s.platform.recordingGalleryRefresh().paths().front();
+        EXPECT_GE(QFileInfo(saved).baseName().toLongLong(), now + 300);
+        EXPECT_FALSE(QImage(saved).isNull());
+        EXPECT_TRUE(QDir(elsewhere.path()).isEmpty()) << "nothing is written through a link";
+    }
+}
+
+TEST(SaveImage, ANameTakenJustBeforeTheWriteMovesTheSaveToTheNextName) {
+    Saves s;
+    QTemporaryDir elsewhere;
+    QStringList taken;
+    s.platform.beforeWrite([&](const QString& path) {
+        if (taken.isEmpty() && QFile::link(elsewhere.path() + "/missing.png", path)) taken << path;
+    });
+    s.gallery.saveImage(card(20, 20));
+    s.runUntilSaved();
+
+    ASSERT_EQ(taken.size(), 1);
+    EXPECT_EQ(s.bus.heard.back(), BusRecorder::message("service.imageSaved"));
+    ASSERT_EQ(s.platform.recordingGalleryRefresh().paths().size(), 1);
+    const QString saved = s.platform.recordingGalleryRefresh().paths().front();
+    EXPECT_GT(QFileInfo(saved).baseName().toLongLong(), QFileInfo(taken.front()).baseName().toLongLong());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 }
 
 TEST(SaveImage, AnUnwritableFolderHidesTheOverlayThenSaysSoAndTellsNoGallery) {

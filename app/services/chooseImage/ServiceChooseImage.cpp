@@ -3,16 +3,16 @@
 #include "common/Log.h"
 #include "model/loading/EventActorLoader.h"
 #include "runtime/Application.h"
+#include "runtime/FileWriter.h"
 #include "runtime/NativeStage.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 
 namespace vorlix {
 
 namespace {
-// Names tried after the first one when files of those names exist.
+// Names tried after the first one when entries of those names exist.
 constexpr int maxNameTries = 1000;
 } // namespace
 
@@ -99,13 +99,13 @@ QString ServiceChooseImage::writeNewFile(const QByteArray& png) {
     runtime::FileWriter& writer = platform().fileWriter();
     for (int tries = 0; tries <= maxNameTries; ++tries, ++time) {
         const QString path = folder + QString::number(time) + QStringLiteral(".png");
-        if (QFileInfo::exists(path)) continue;
+        if (runtime::entryExists(path)) continue;
         if (writer.write(path, png)) {
             qCDebug(lcVorlix) << "Card saved as" << path;
             return path;
         }
-        // A file of that name may have appeared meanwhile: then the next name; else the folder fails.
-        if (!QFileInfo::exists(path)) return {};
+        // Refused because the name was taken meanwhile: the next name; else the folder fails.
+        if (!runtime::entryExists(path)) return {};
     }
     return {};
 }
