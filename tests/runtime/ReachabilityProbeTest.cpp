@@ -188,7 +188,7 @@ TEST_F(ReachabilityProbeTest, WritesALineOnlyWhenReachabilityChanges) {
         support::LoopbackHttpServer server;
         (server.*c.mode)();
         support::LogCapture log;
-        ReachabilityProbe probe(server.url(), 3000, 2500, &_network);
+        ReachabilityProbe probe(_clock, server.url(), 3000, 2500, &_network);
         probe.start();
         const auto probeLines = [&] {
             QStringList lines = log.lines().filter(QStringLiteral("reachab"));
