@@ -117,7 +117,7 @@ void BM_QtImageLoaderFromBytes(benchmark::State& state) {
     });
     auto failed = loader.onError([&] { loop.quit(); });
     for (auto _ : state) {
-        loader.loadPromise(promise);
+        loader.loadPromise(promise, {});
         loop.exec();
     }
     if (image.isNull()) state.SkipWithError("the loader failed");

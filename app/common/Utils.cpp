@@ -22,7 +22,13 @@ QImage transparentImage(int width, int height) {
 } // namespace
 
 QImage Utils::resizeAcpectRation(const QImage& pSource, double pWidth, double pHeight) {
-    if (pSource.isNull()) return {};
+    return resizeAcpectRation(runtime::Bitmap(pSource), pWidth, pHeight);
+}
+
+QImage Utils::resizeAcpectRation(const runtime::Bitmap& pSource, double pWidth, double pHeight) {
+    // The bitmap's own size: its pixels may stand for it reduced.
+    const QImage& pixels = pSource.bitmapData();
+    if (pixels.isNull()) return {};
     const double w = pSource.width(), h = pSource.height();
     const double s = std::min(pWidth / w, pHeight / h);
     QImage result =
@@ -30,9 +36,9 @@ QImage Utils::resizeAcpectRation(const QImage& pSource, double pWidth, double pH
     if (result.isNull()) return result;
     // A strong reduction goes through Qt's area-averaging scaler first; the painter then places it exactly.
     const QImage source =
-        s < 1 ? pSource.scaled(static_cast<int>(std::ceil(w * s)), static_cast<int>(std::ceil(h * s)),
-                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-              : pSource;
+        s < 1 ? pixels.scaled(static_cast<int>(std::ceil(w * s)), static_cast<int>(std::ceil(h * s)),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              : pixels;
     QPainter painter(&result);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, w * s, h * s), source);

@@ -85,7 +85,7 @@ protected:
 
     // Lets every worker finish and every queued notice arrive.
     void settle() {
-        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_TRUE(support::waitFor([] { return QtImageLoader::runningDecodes() == 0; }));
         support::drainEvents();
     }
 
@@ -98,7 +98,7 @@ protected:
 } // namespace
 
 TEST_F(QtImageLoaderTest, ExifOrientationSixComesUpright) {
-    _loader.load(QUrl::fromLocalFile(file("rotated.jpg", jpegWithOrientation(halves(), 6))).toString());
+    _loader.load(QUrl::fromLocalFile(file("rotated.jpg", jpegWithOrientation(halves(), 6))).toString(), {});
     const Outcome& outcome = waitForAnswer();
     ASSERT_EQ(outcome.completes, 1);
     const QImage& image = outcome.bitmap->bitmapData();
@@ -127,7 +127,7 @@ TEST_F(QtImageLoaderTest, LongerSideIsBoundedKeepingTheAspect) {
         QImage image(c.size, QImage::Format_RGB32);
         image.fill(Qt::green);
         _outcome = {};
-        _loader.load(file("big.png", encode(image, "png")));
+        _loader.load(file("big.png", encode(image, "png")), {});
         const Outcome& outcome = waitForAnswer();
         ASSERT_EQ(outcome.completes, 1);
         EXPECT_EQ(outcome.bitmap->bitmapData().size(), c.expected);
@@ -156,7 +156,7 @@ TEST_F(QtImageLoaderTest, FailuresAreReportedByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _outcome = {};
-        _loader.load(c.url);
+        _loader.load(c.url, {});
         const Outcome& outcome = waitForAnswer();
         settle();
         EXPECT_EQ(outcome.completes, 0);
@@ -187,7 +187,7 @@ TEST_F(QtImageLoaderTest, LoadsFromMediaPromises) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _outcome = {};
-        _loader.loadPromise(c.promise);
+        _loader.loadPromise(c.promise, {});
         const Outcome& outcome = waitForAnswer();
         ASSERT_EQ(outcome.completes, 1);
         EXPECT_EQ(outcome.bitmap->bitmapData().size(), c.size);
@@ -213,7 +213,7 @@ TEST_F(QtImageLoaderTest, EmptyPromisesFail) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _outcome = {};
-        _loader.loadPromise(c.promise);
+        _loader.loadPromise(c.promise, {});
         const Outcome& outcome = waitForAnswer();
         settle();
         EXPECT_EQ(outcome.completes, 0);
@@ -223,8 +223,8 @@ TEST_F(QtImageLoaderTest, EmptyPromisesFail) {
 }
 
 TEST_F(QtImageLoaderTest, NoticesComeLaterNeverWithinTheCall) {
-    _loader.loadPromise(MediaPromise());
-    _loader.loadPromise(MediaPromise::fromImage(halves()));
+    _loader.loadPromise(MediaPromise(), {});
+    _loader.loadPromise(MediaPromise::fromImage(halves()), {});
     EXPECT_EQ(_outcome.total(), 0);
     settle();
     EXPECT_EQ(_outcome.completes, 1) << "only the newer load answers";
@@ -232,12 +232,12 @@ TEST_F(QtImageLoaderTest, NoticesComeLaterNeverWithinTheCall) {
 }
 
 TEST_F(QtImageLoaderTest, UnloadCancelsAndDropsThePicture) {
-    _loader.loadPromise(MediaPromise::fromImage(halves()));
+    _loader.loadPromise(MediaPromise::fromImage(halves()), {});
     _loader.unload();
     settle();
     EXPECT_EQ(_outcome.total(), 0);
 
-    _loader.loadPromise(MediaPromise::fromImage(halves()));
+    _loader.loadPromise(MediaPromise::fromImage(halves()), {});
     waitForAnswer();
     ASSERT_NE(_loader.content(), nullptr);
     _loader.unload();
@@ -256,7 +256,7 @@ TEST(QtImageLoader, ListenerMayDestroyTheLoader) {
         subscription = {};
         loader.reset();
     });
-    loader->loadPromise(MediaPromise::fromImage(halves()));
+    loader->loadPromise(MediaPromise::fromImage(halves()), {});
     ASSERT_TRUE(support::waitFor([&] { return delivered != nullptr; }));
     support::drainEvents();
     EXPECT_EQ(loader, nullptr);
