@@ -26,6 +26,8 @@ constexpr size_t inputChunk = 64 * 1024;
 // Real progressive files have a dozen scans; thousands of tiny ones only burn time.
 constexpr int maxScans = 100;
 constexpr qint64 minimumLibraryMemory = qint64(8) << 20;
+// Data that ends within the last row of blocks may only lack its end marker; earlier, it was cut.
+constexpr int rowsAfterEnd = 32;
 
 // Everything the decode touches lives here, on the heap: a fatal error jumps back past the callbacks.
 struct Context {
@@ -37,6 +39,7 @@ struct Context {
     QIODevice* device = nullptr;
     std::stop_token stop;
     bool cancelled = false;
+    bool ended = false;
     int orientation = 0;
     std::vector<JOCTET> input = std::vector<JOCTET>(inputChunk);
     std::vector<unsigned char> segment;
@@ -59,11 +62,10 @@ Context& contextOf(j_common_ptr info) {
     std::longjmp(context.jump, 1);
 }
 
-// Warnings of lost data end the decode; the recoverable ones that camera files raise are let through.
+// A scan that ends early ends the decode; the recoverable warnings that camera files raise are let through.
 void message(j_common_ptr info, int level) {
     if (level >= 0) return;
-    const int code = info->err->msg_code;
-    if (code == JWRN_HIT_MARKER || code == JWRN_JPEG_EOF) fail(info);
+    if (info->err->msg_code == JWRN_HIT_MARKER) fail(info);
     if (info->err->num_warnings++ == 0) {
         char text[JMSG_LENGTH_MAX];
         (*info->err->format_message)(info, text);
@@ -89,9 +91,18 @@ void termSource(j_decompress_ptr) {}
 boolean fillInput(j_decompress_ptr info) {
     Context& context = contextOf(reinterpret_cast<j_common_ptr>(info));
     const qint64 n = context.device->read(reinterpret_cast<char*>(context.input.data()), inputChunk);
-    if (n <= 0) ERREXIT(info, JERR_INPUT_EOF);
-    info->src->next_input_byte = context.input.data();
-    info->src->bytes_in_buffer = size_t(n);
+    if (n > 0) {
+        info->src->next_input_byte = context.input.data();
+        info->src->bytes_in_buffer = size_t(n);
+        return TRUE;
+    }
+    // At the end, an end marker: within a scan the decoder then reports the scan cut short; after the last
+    // one the picture is whole. Asked again, the data has run out.
+    if (context.ended) ERREXIT(info, JERR_INPUT_EOF);
+    context.ended = true;
+    static const JOCTET endMarker[2] = {0xFF, JPEG_EOI};
+    info->src->next_input_byte = endMarker;
+    info->src->bytes_in_buffer = 2;
     return TRUE;
 }
 
@@ -142,7 +153,7 @@ int longerSide(QSize size) {
 }
 
 // The largest of 1/2, 1/4, 1/8 that keeps the upright output at least twice `target`; then further while
-// the result would still need bounding to maxSide anyway.
+// the output would still exceed maxSide, so that only a picture past 8 × maxSide needs a reduction of ours.
 int chooseDenominator(jpeg_decompress_struct& info, int orientation, QSize target) {
     int denominator = 1;
     if (!target.isEmpty()) {
@@ -154,8 +165,7 @@ int chooseDenominator(jpeg_decompress_struct& info, int orientation, QSize targe
             }
         }
     }
-    while (denominator < 8 && longerSide(outputAt(info, denominator)) > DecodedPicture::maxSide &&
-           longerSide(outputAt(info, denominator * 2)) >= DecodedPicture::maxSide)
+    while (denominator < 8 && longerSide(outputAt(info, denominator)) > DecodedPicture::maxSide)
         denominator *= 2;
     return denominator;
 }
@@ -274,6 +284,15 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
             jpeg_destroy_decompress(&info);
             return DecodedPicture::failed(Outcome::Cancelled);
         }
+        // The arithmetic decoder goes on silently past a marker within the scan (a restart marker aside).
+        const int marker = info.unread_marker;
+        const bool stopped =
+            context->ended || (marker != 0 && (marker < JPEG_RST0 || marker > JPEG_RST0 + 7));
+        if (stopped && info.output_height - info.output_scanline > JDIMENSION(rowsAfterEnd)) {
+            qCDebug(lcRuntime) << "JPEG data ends early";
+            jpeg_destroy_decompress(&info);
+            return DecodedPicture::failed(Outcome::Undecodable);
+        }
         int filled = 0;
         while (filled < stripRows && info.output_scanline < info.output_height)
             filled += int(jpeg_read_scanlines(&info, rows + filled, JDIMENSION(stripRows - filled)));
@@ -282,7 +301,13 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
                 cmykToRgb(context->strip.data() + size_t(i) * size_t(output.width()), output.width());
         sink.putRows(context->strip.data(), output.width(), filled);
     }
+    // With several scans, data that ends before its end marker may have lost whole scans.
+    const bool cut = context->ended && jpeg_has_multiple_scans(&info);
     jpeg_destroy_decompress(&info);
+    if (cut) {
+        qCDebug(lcRuntime) << "JPEG data ends early";
+        return DecodedPicture::failed(Outcome::Undecodable);
+    }
     return DecodedPicture::decoded(context->canvas->take(), upright);
 }
 
