@@ -236,7 +236,8 @@ TEST(PictureDecoder, AStopRequestEndsTheDecode) {
     }
 }
 
-// The seeds of the fuzzer all decode; every input it once found failing decodes or fails cleanly.
+// The seeds of the fuzzer all decode; every input it once found failing (too slow, too much memory) now
+// decodes or fails cleanly within the budget.
 TEST(PictureDecoder, FuzzFixtures) {
     for (const char* folder : {"seeds", "found"}) {
         const QDir dir(QStringLiteral(VORLIX_FUZZ_DIR "/") + QLatin1String(folder));
@@ -246,7 +247,10 @@ TEST(PictureDecoder, FuzzFixtures) {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray bytes = file.readAll();
             for (const QSizeF box : {QSizeF(360, 640), QSizeF()}) {
-                const DecodedPicture picture = PictureDecoder::decodeBytes(bytes, box, {});
+                DecodedPicture picture;
+                const qint64 peak =
+                    support::peakMemoryDuring([&] { picture = PictureDecoder::decodeBytes(bytes, box, {}); });
+                EXPECT_LT(peak, budget);
                 if (QLatin1String(folder) == QLatin1String("seeds")) {
                     EXPECT_EQ(picture.outcome, Outcome::Decoded);
                 }

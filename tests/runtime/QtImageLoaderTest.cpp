@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -164,6 +165,40 @@ TEST_F(QtImageLoaderTest, FailuresAreReportedByKind) {
         EXPECT_EQ(outcome.ioErrors, c.ioErrors);
         EXPECT_EQ(_loader.content(), nullptr);
     }
+}
+
+// A pipe or a device would block the worker in open() or read() for good; nothing is opened but a regular
+// file, and no load ever occupies Qt's global pool, which the application waits for when it quits.
+TEST_F(QtImageLoaderTest, OnlyRegularFilesAreOpened) {
+    const QString pipe = _dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile::link(pipe, _dir.filePath("link-to-pipe.jpg"));
+    for (const QString& path : {pipe, _dir.filePath("link-to-pipe.jpg"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(qPrintable(path));
+        _outcome = {};
+        _loader.load(path, QSizeF(540, 960));
+        EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        const Outcome& outcome = waitForAnswer();
+        EXPECT_EQ(outcome.ioErrors, 1);
+        EXPECT_EQ(outcome.total(), 1);
+        settle();
+    }
+}
+
+// A reduced decode: fewer pixels than the picture has, never fewer than twice its fit, the bitmap at the
+// picture's own size.
+TEST_F(QtImageLoaderTest, ReducesForTheFitBoxAndKeepsThePicturesSize) {
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(10, 120, 200));
+    _loader.loadPromise(MediaPromise::fromBytes(jpegWithOrientation(image, 6)), QSizeF(75, 100));
+    const Outcome& outcome = waitForAnswer();
+    ASSERT_EQ(outcome.completes, 1);
+    EXPECT_EQ(outcome.bitmap->width(), 600);
+    EXPECT_EQ(outcome.bitmap->height(), 800);
+    // Fitted 75 x 100: a quarter is 150 x 200, twice that; an eighth would be less.
+    EXPECT_EQ(outcome.bitmap->bitmapData().size(), QSize(150, 200));
+    outcome.bitmap->dispose();
+    EXPECT_EQ(outcome.bitmap->width(), 0);
 }
 
 TEST_F(QtImageLoaderTest, LoadsFromMediaPromises) {

@@ -84,6 +84,29 @@ QImage photoLike(QSize size, quint32 seed) {
                             (10 + random.bounded(150)) * scale, (10 + random.bounded(100)) * scale);
     }
     painter.end();
+    // A lens and the sensor's colour filter soften every edge over about a pixel: [1 2 1] / 4 both ways.
+    const auto soften = [](QRgb a, QRgb b, QRgb c) {
+        const auto mix = [](int x, int y, int z) { return (x + 2 * y + z + 2) / 4; };
+        return qRgb(mix(qRed(a), qRed(b), qRed(c)), mix(qGreen(a), qGreen(b), qGreen(c)),
+                    mix(qBlue(a), qBlue(b), qBlue(c)));
+    };
+    std::vector<QRgb> above(size_t(size.width())), here(size_t(size.width()));
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            here[size_t(x)] =
+                soften(line[std::max(0, x - 1)], line[x], line[std::min(size.width() - 1, x + 1)]);
+        const QRgb* below =
+            reinterpret_cast<const QRgb*>(image.constScanLine(std::min(size.height() - 1, y + 1)));
+        std::vector<QRgb> next(size_t(size.width()));
+        for (int x = 0; x < size.width(); ++x)
+            next[size_t(x)] =
+                soften(below[std::max(0, x - 1)], below[x], below[std::min(size.width() - 1, x + 1)]);
+        if (y == 0) above = here;
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = soften(above[size_t(x)], here[size_t(x)], next[size_t(x)]);
+        above.swap(here);
+    }
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {

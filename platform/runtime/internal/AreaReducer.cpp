@@ -9,27 +9,32 @@ namespace {
 constexpr double slack = 1e-9;
 }
 
-AreaReducer::AreaReducer(QSize from, QSize to, RowSink& out)
+AreaReducer::AreaReducer(QSize from, QSizeF extent, QSize to, RowSink& out)
     : _from(from)
+    , _extent(extent)
     , _to(to)
     , _out(out)
-    , _rowsPerOutput(double(from.height()) / to.height())
+    , _rowsPerOutput(extent.height() / to.height())
     , _column(size_t(from.width()))
     , _columnShare(size_t(from.width()))
+    , _columnRest(size_t(from.width()))
     , _columnTotal(size_t(to.width()), 0.0)
-    , _row(size_t(to.width()) * 4)
-    , _current(size_t(to.width()) * 4, 0.f)
-    , _next(size_t(to.width()) * 4, 0.f)
+    , _row(size_t(to.width()) * 4 + 4)
+    , _current(_row.size(), 0.f)
+    , _next(_row.size(), 0.f)
     , _output(size_t(to.width())) {
-    const double columnsPerOutput = double(from.width()) / to.width();
+    const double columnsPerOutput = extent.width() / to.width();
     for (int x = 0; x < from.width(); ++x) {
-        const int o = std::min(int(x / columnsPerOutput), to.width() - 1);
-        const double boundary = (o + 1) * columnsPerOutput;
-        const double share = (x + 1 <= boundary + slack || o + 1 >= to.width()) ? 1.0 : boundary - x;
+        const double left = x, right = std::min(x + 1.0, extent.width());
+        const int o = std::min(int(left / columnsPerOutput), to.width() - 1);
+        const double boundary = o + 1 >= to.width() ? right : std::min(right, (o + 1) * columnsPerOutput);
+        const double share = std::max(0.0, boundary - left);
+        const double rest = o + 1 < to.width() ? std::max(0.0, right - boundary) : 0.0;
         _column[size_t(x)] = o;
         _columnShare[size_t(x)] = float(share);
+        _columnRest[size_t(x)] = float(rest);
         _columnTotal[size_t(o)] += share;
-        if (share < 1.0) _columnTotal[size_t(o) + 1] += 1.0 - share;
+        if (rest > 0) _columnTotal[size_t(o) + 1] += rest;
     }
 }
 
@@ -39,38 +44,38 @@ void AreaReducer::putRows(const QRgb* first, qsizetype stride, int count) {
 }
 
 void AreaReducer::addRow(const QRgb* row) {
-    std::fill(_row.begin(), _row.end(), 0.f);
-    for (int x = 0; x < _from.width(); ++x) {
-        const QRgb p = row[x];
-        const float a = float(qAlpha(p)), r = float(qRed(p)), g = float(qGreen(p)), b = float(qBlue(p));
-        const float share = _columnShare[size_t(x)];
-        float* d = &_row[size_t(_column[size_t(x)]) * 4];
-        d[0] += share * a;
-        d[1] += share * r;
-        d[2] += share * g;
-        d[3] += share * b;
-        if (share < 1.f) {
-            const float rest = 1.f - share;
-            d[4] += rest * a;
-            d[5] += rest * r;
-            d[6] += rest * g;
-            d[7] += rest * b;
+    const double top = _sourceRow, bottom = std::min(_sourceRow + 1.0, _extent.height());
+    if (bottom > top) {
+        std::fill(_row.begin(), _row.end(), 0.f);
+        for (int x = 0; x < _from.width(); ++x) {
+            const QRgb p = row[x];
+            const float a = float(qAlpha(p)), r = float(qRed(p)), g = float(qGreen(p)), b = float(qBlue(p));
+            const float share = _columnShare[size_t(x)], rest = _columnRest[size_t(x)];
+            float* d = &_row[size_t(_column[size_t(x)]) * 4];
+            d[0] += share * a;
+            d[1] += share * r;
+            d[2] += share * g;
+            d[3] += share * b;
+            if (rest > 0.f) {
+                d[4] += rest * a;
+                d[5] += rest * r;
+                d[6] += rest * g;
+                d[7] += rest * b;
+            }
         }
-    }
-    const double y = _sourceRow;
-    const double boundary = (_outputRow + 1) * _rowsPerOutput;
-    const bool last = _outputRow + 1 >= _to.height();
-    if (y + 1 <= boundary + slack || last) {
-        accumulate(_current, 1.f);
-        _currentWeight += 1.0;
-        if (y + 1 >= boundary - slack && !last) emitRow();
-    } else {
-        const double share = boundary - y;
-        accumulate(_current, float(share));
-        _currentWeight += share;
-        accumulate(_next, float(1.0 - share));
-        _nextWeight += 1.0 - share;
-        emitRow();
+        const double boundary = (_outputRow + 1) * _rowsPerOutput;
+        const bool last = _outputRow + 1 >= _to.height();
+        if (last || bottom <= boundary + slack) {
+            accumulate(_current, float(bottom - top));
+            _currentWeight += bottom - top;
+            if (!last && bottom >= boundary - slack) emitRow();
+        } else {
+            accumulate(_current, float(boundary - top));
+            _currentWeight += boundary - top;
+            accumulate(_next, float(bottom - boundary));
+            _nextWeight += bottom - boundary;
+            emitRow();
+        }
     }
     ++_sourceRow;
     if (_sourceRow == _from.height() && _outputRow < _to.height()) emitRow();

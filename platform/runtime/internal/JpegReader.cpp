@@ -152,20 +152,25 @@ int longerSide(QSize size) {
     return std::max(size.width(), size.height());
 }
 
-// The largest of 1/2, 1/4, 1/8 that keeps the upright output at least twice `target`; then further while
-// the output would still exceed maxSide, so that only a picture past 8 × maxSide needs a reduction of ours.
-int chooseDenominator(jpeg_decompress_struct& info, int orientation, QSize target) {
+// The whole pixels of the picture at 1/denominator: the decoder's last column and row may be part padding.
+QSize pictureAt(QSize stored, int denominator) {
+    return QSize(std::max(1, stored.width() / denominator), std::max(1, stored.height() / denominator));
+}
+
+// The largest of 1/2, 1/4, 1/8 that keeps the upright picture at least twice `target`; then further while
+// it would still exceed maxSide, so that only a picture past 8 × maxSide needs a reduction of ours.
+int chooseDenominator(QSize stored, int orientation, QSize target) {
     int denominator = 1;
     if (!target.isEmpty()) {
         for (int d : {8, 4, 2}) {
-            const QSize upright = PictureCanvas::uprightSize(outputAt(info, d), orientation);
+            const QSize upright = PictureCanvas::uprightSize(pictureAt(stored, d), orientation);
             if (upright.width() >= 2 * target.width() && upright.height() >= 2 * target.height()) {
                 denominator = d;
                 break;
             }
         }
     }
-    while (denominator < 8 && longerSide(outputAt(info, denominator)) > DecodedPicture::maxSide)
+    while (denominator < 8 && longerSide(pictureAt(stored, denominator)) > DecodedPicture::maxSide)
         denominator *= 2;
     return denominator;
 }
@@ -247,9 +252,12 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
     const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = cmyk ? JCS_CMYK : (Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB);
 
-    const int denominator = chooseDenominator(info, orientation, DecodedPicture::fitted(upright, fitBox));
+    const int denominator = chooseDenominator(stored, orientation, DecodedPicture::fitted(upright, fitBox));
     const QSize output = outputAt(info, denominator);
-    const QSize kept = DecodedPicture::bounded(output);
+    // Where the size does not divide, the decoder's last column or row is partly padding: the picture is
+    // then reduced to whole pixels that cover it exactly, so that it keeps its shape when fitted.
+    const QSizeF extent(double(stored.width()) / denominator, double(stored.height()) / denominator);
+    const QSize kept = DecodedPicture::bounded(pictureAt(stored, denominator));
     const qint64 ours = qint64(kept.width()) * kept.height() * 4 + qint64(stripRows) * output.width() * 4 +
                         qint64(kept.width()) * 16 * 3 + qint64(output.width()) * 8;
     const qint64 library = DecodedPicture::memoryBudget - ours;
@@ -266,7 +274,8 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
         jpeg_destroy_decompress(&info);
         return DecodedPicture::failed(Outcome::Undecodable);
     }
-    if (kept != output) context->reducer.emplace(output, kept, *context->canvas);
+    if (kept != output || extent != QSizeF(output))
+        context->reducer.emplace(output, extent, kept, *context->canvas);
     RowSink& sink = context->reducer ? static_cast<RowSink&>(*context->reducer) : *context->canvas;
     context->strip.resize(size_t(stripRows) * size_t(output.width()));
 

@@ -21,8 +21,9 @@ using Outcome = DecodedPicture::Outcome;
 // The other formats are decoded whole before they are bounded: at most this many bytes of pixels.
 constexpr qint64 maxWholeBytes = qint64(96) << 20;
 
+// As loosely as QImageReader knows them, so that no JPEG or PNG reaches its unbounded decoders.
 bool isJpeg(const QByteArray& head) {
-    return head.startsWith("\xFF\xD8\xFF");
+    return head.startsWith("\xFF\xD8");
 }
 
 bool isPng(const QByteArray& head) {
@@ -34,6 +35,9 @@ DecodedPicture decodeWithQt(QIODevice& device) {
     reader.setDecideFormatFromContent(true);
     reader.setAutoTransform(true);
     reader.setAllocationLimit(int(maxWholeBytes >> 20));
+    const QByteArray format = reader.format();
+    if (format == "jpeg" || format == "jpg" || format == "png")
+        return DecodedPicture::failed(Outcome::Undecodable);
     const QSize size = reader.size();
     if (size.isValid()) {
         const qint64 pixels = qint64(size.width()) * size.height();

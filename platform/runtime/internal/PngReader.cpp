@@ -101,7 +101,7 @@ DecodedPicture PngReader::read(QIODevice& device, std::stop_token stop) {
     const QSize kept = DecodedPicture::bounded(size);
     context->canvas.emplace(kept, 1);
     if (context->canvas->isNull()) return DecodedPicture::failed(Outcome::Undecodable);
-    if (kept != size) context->reducer.emplace(size, kept, *context->canvas);
+    if (kept != size) context->reducer.emplace(size, QSizeF(size), kept, *context->canvas);
     RowSink& sink = context->reducer ? static_cast<RowSink&>(*context->reducer) : *context->canvas;
     const int w = size.width(), h = size.height();
 
