@@ -166,10 +166,10 @@ TEST(PictureDecoder, JpegIsReducedWhileStayingTwiceItsFit) {
         {{4032, 3024}, 6, {540, 960}, {1512, 2016}},   // fitted 540 x 720: 1/2
         {{4032, 3024}, 6, {360, 640}, {756, 1008}},    // fitted 360 x 480: 1/4
         {{4032, 3024}, 1, {1080, 1920}, {4032, 3024}}, // fitted 1080 x 810: none
-        {{4001, 3001}, 1, {100, 100}, {501, 376}},     // fitted 100 x 75: 1/8, rounded up
+        {{4001, 3001}, 1, {100, 100}, {500, 375}},     // fitted 100 x 75: 1/8, whole pixels only
         {{1000, 800}, 8, {}, {800, 1000}},             // no box: no reduction
         {{9000, 600}, 1, {}, {2250, 150}},             // 1/4: the first within maxSide
-        {{40000, 100}, 1, {}, {4096, 10}},             // past 1/8: reduced further row by row
+        {{40000, 100}, 1, {}, {4096, 9}},              // past 1/8: reduced further row by row
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
