@@ -2,6 +2,7 @@
 // and what counts as broken data.
 #include "runtime/internal/PictureDecoder.h"
 #include "runtime/internal/JpegReader.h"
+#include "support/MemoryPeak.h"
 #include "support/TestPictures.h"
 
 #include <QBuffer>

@@ -11,15 +11,8 @@
 #include <vector>
 
 #include <jpeglib.h>
-#include <malloc.h>
 #include <png.h>
 #include <zlib.h>
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORLIX_SANITIZED
-#endif
-#endif
 
 namespace support {
 
@@ -217,33 +210,6 @@ Difference difference(const QImage& a, const QImage& b) {
     }
     result.mean = double(sum) / (qint64(x.width()) * x.height() * 4);
     return result;
-}
-
-qint64 peakMemoryDuring(const std::function<void()>& work) {
-#if defined(__SANITIZE_ADDRESS__) || defined(VORLIX_SANITIZED)
-    work();
-    return -1;
-#else
-    const auto status = [](const char* key) -> qint64 {
-        QFile file(QStringLiteral("/proc/self/status"));
-        if (!file.open(QIODevice::ReadOnly)) return -1;
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith(key))
-                return line.mid(qsizetype(qstrlen(key))).trimmed().split(' ').front().toLongLong() * 1024;
-        return -1;
-    };
-    malloc_trim(0);
-    QFile reset(QStringLiteral("/proc/self/clear_refs"));
-    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1) {
-        work();
-        return -1;
-    }
-    reset.close();
-    const qint64 before = status("VmRSS:");
-    work();
-    const qint64 peak = status("VmHWM:");
-    return before < 0 || peak < 0 ? -1 : peak - before;
-#endif
 }
 
 } // namespace support

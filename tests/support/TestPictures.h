@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 
-#include <functional>
-
 namespace support {
 
 // Photo-like: gradients, shapes and sensor-like noise, so that a JPEG of it has detail at every scale.
@@ -29,9 +27,5 @@ struct Difference {
 };
 // Over the four channels of every pixel; the sizes must match.
 Difference difference(const QImage& a, const QImage& b);
-
-// The resident memory that `work` adds at its peak, in bytes; -1 where it cannot be measured (no
-// /proc/self/clear_refs, or a sanitizer that keeps freed memory).
-qint64 peakMemoryDuring(const std::function<void()>& work);
 
 } // namespace support

@@ -270,10 +270,6 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
     info.mem->max_memory_to_use = long(library);
 
     context->canvas.emplace(kept, orientation);
-    if (context->canvas->isNull()) {
-        jpeg_destroy_decompress(&info);
-        return DecodedPicture::failed(Outcome::Undecodable);
-    }
     if (kept != output || extent != QSizeF(output))
         context->reducer.emplace(output, extent, kept, *context->canvas);
     RowSink& sink = context->reducer ? static_cast<RowSink&>(*context->reducer) : *context->canvas;
@@ -317,7 +313,9 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
         qCDebug(lcRuntime) << "JPEG data ends early";
         return DecodedPicture::failed(Outcome::Undecodable);
     }
-    return DecodedPicture::decoded(context->canvas->take(), upright);
+    QImage image = context->canvas->take();
+    if (image.isNull()) return DecodedPicture::failed(Outcome::Undecodable);
+    return DecodedPicture::decoded(std::move(image), upright);
 }
 
 } // namespace runtime

@@ -7,16 +7,25 @@ namespace runtime {
 
 PictureCanvas::PictureCanvas(QSize stored, int orientation)
     : _stored(stored)
-    , _orientation(orientation >= 1 && orientation <= 8 ? orientation : 1)
-    , _image(uprightSize(stored, _orientation), QImage::Format_ARGB32_Premultiplied) {}
+    , _orientation(orientation >= 1 && orientation <= 8 ? orientation : 1) {}
 
 QSize PictureCanvas::uprightSize(QSize stored, int orientation) {
     return orientation >= 5 && orientation <= 8 ? stored.transposed() : stored;
 }
 
+QImage PictureCanvas::take() {
+    if (_failed || _nextRow != _stored.height()) return {};
+    return std::move(_image);
+}
+
 void PictureCanvas::putRows(const QRgb* first, qsizetype stride, int count) {
     count = std::min(count, _stored.height() - _nextRow);
-    if (count <= 0 || _image.isNull()) return;
+    if (count <= 0 || _failed) return;
+    if (_image.isNull()) {
+        _image = QImage(uprightSize(_stored, _orientation), QImage::Format_ARGB32_Premultiplied);
+        _failed = _image.isNull();
+        if (_failed) return;
+    }
     const int w = _stored.width(), h = _stored.height();
     const qsizetype line = _image.bytesPerLine() / qsizetype(sizeof(QRgb));
     auto* bits = reinterpret_cast<QRgb*>(_image.bits());

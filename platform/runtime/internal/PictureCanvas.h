@@ -7,22 +7,22 @@
 namespace runtime {
 
 // The upright picture, filled row by row from the stored picture; the stored picture's EXIF orientation
-// (1 to 8; 1 keeps it as stored) says where each stored row lands.
+// (1 to 8; 1 keeps it as stored) says where each stored row lands. The pixels are allocated with the first
+// row, so that data that fails before it costs nothing.
 class PictureCanvas : public RowSink {
 public:
     PictureCanvas(QSize stored, int orientation);
 
     static QSize uprightSize(QSize stored, int orientation);
-    // Null when the pixels could not be allocated.
-    bool isNull() const { return _image.isNull(); }
     void putRows(const QRgb* first, qsizetype stride, int count) override;
-    bool isComplete() const { return _nextRow == _stored.height(); }
-    QImage take() { return std::move(_image); }
+    // The picture once every row has come and the pixels could be allocated; null otherwise.
+    QImage take();
 
 private:
     QSize _stored;
     int _orientation;
     QImage _image;
+    bool _failed = false;
     int _nextRow = 0;
 };
 

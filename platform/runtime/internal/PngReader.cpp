@@ -100,7 +100,6 @@ DecodedPicture PngReader::read(QIODevice& device, std::stop_token stop) {
 
     const QSize kept = DecodedPicture::bounded(size);
     context->canvas.emplace(kept, 1);
-    if (context->canvas->isNull()) return DecodedPicture::failed(Outcome::Undecodable);
     if (kept != size) context->reducer.emplace(size, QSizeF(size), kept, *context->canvas);
     RowSink& sink = context->reducer ? static_cast<RowSink&>(*context->reducer) : *context->canvas;
     const int w = size.width(), h = size.height();
@@ -131,7 +130,9 @@ DecodedPicture PngReader::read(QIODevice& device, std::stop_token stop) {
             sink.putRows(row, w, 1);
         }
     }
-    return DecodedPicture::decoded(context->canvas->take(), size);
+    QImage image = context->canvas->take();
+    if (image.isNull()) return DecodedPicture::failed(Outcome::Undecodable);
+    return DecodedPicture::decoded(std::move(image), size);
 }
 
 } // namespace runtime
