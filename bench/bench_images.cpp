@@ -167,16 +167,30 @@ void BM_FullDecodeThenTurn(benchmark::State& state) {
 
 } // namespace
 
+// Process CPU time counts the loader's worker too; on a busy machine it is the steadier figure.
 BENCHMARK(BM_PickThroughLoader)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Args({1, 0})
     ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_LibjpegAtTheLoadersScale)
     ->Args({0, 0})
     ->Args({0, 1})
     ->Args({1, 0})
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LibjpegFull)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullDecodeThenTurn)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_LibjpegFull)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_FullDecodeThenTurn)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
