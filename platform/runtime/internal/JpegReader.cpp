@@ -289,10 +289,11 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
             jpeg_destroy_decompress(&info);
             return DecodedPicture::failed(Outcome::Cancelled);
         }
-        // The arithmetic decoder goes on silently past a marker within the scan (a restart marker aside).
+        // The arithmetic decoder goes on silently past a marker within the scan: past anything but a restart
+        // marker where restarts are due.
         const int marker = info.unread_marker;
-        const bool stopped =
-            context->ended || (marker != 0 && (marker < JPEG_RST0 || marker > JPEG_RST0 + 7));
+        const bool restart = marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7 && info.restart_interval > 0;
+        const bool stopped = context->ended || (marker != 0 && !restart);
         if (stopped && info.output_height - info.output_scanline > JDIMENSION(rowsAfterEnd)) {
             qCDebug(lcRuntime) << "JPEG data ends early";
             jpeg_destroy_decompress(&info);
