@@ -21,7 +21,9 @@ namespace runtime {
 
 namespace {
 
+// Rows decoded at a time. A turned picture takes them as columns: more at once, fewer visits to each row.
 constexpr int stripRows = 16;
+constexpr int turnedStripRows = 64;
 constexpr size_t inputChunk = 64 * 1024;
 // Real progressive files have a dozen scans; thousands of tiny ones only burn time.
 constexpr int maxScans = 100;
@@ -258,7 +260,8 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
     // then reduced to whole pixels that cover it exactly, so that it keeps its shape when fitted.
     const QSizeF extent(double(stored.width()) / denominator, double(stored.height()) / denominator);
     const QSize kept = DecodedPicture::bounded(pictureAt(stored, denominator));
-    const qint64 ours = qint64(kept.width()) * kept.height() * 4 + qint64(stripRows) * output.width() * 4 +
+    const int strip = orientation >= 5 ? turnedStripRows : stripRows;
+    const qint64 ours = qint64(kept.width()) * kept.height() * 4 + qint64(strip) * output.width() * 4 +
                         qint64(kept.width()) * 16 * 3 + qint64(output.width()) * 8;
     const qint64 library = DecodedPicture::memoryBudget - ours;
     if (library < minimumLibraryMemory) {
@@ -273,7 +276,7 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
     if (kept != output || extent != QSizeF(output))
         context->reducer.emplace(output, extent, kept, *context->canvas);
     RowSink& sink = context->reducer ? static_cast<RowSink&>(*context->reducer) : *context->canvas;
-    context->strip.resize(size_t(stripRows) * size_t(output.width()));
+    context->strip.resize(size_t(strip) * size_t(output.width()));
 
     jpeg_start_decompress(&info);
     if (int(info.output_width) != output.width() || int(info.output_height) != output.height() ||
@@ -281,8 +284,8 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
         jpeg_destroy_decompress(&info);
         return DecodedPicture::failed(Outcome::Undecodable);
     }
-    JSAMPROW rows[stripRows];
-    for (int i = 0; i < stripRows; ++i)
+    JSAMPROW rows[turnedStripRows];
+    for (int i = 0; i < strip; ++i)
         rows[i] = reinterpret_cast<JSAMPROW>(context->strip.data() + size_t(i) * size_t(output.width()));
     while (info.output_scanline < info.output_height) {
         if (context->stop.stop_requested()) {
@@ -300,8 +303,8 @@ DecodedPicture JpegReader::read(QIODevice& device, QSizeF fitBox, std::stop_toke
             return DecodedPicture::failed(Outcome::Undecodable);
         }
         int filled = 0;
-        while (filled < stripRows && info.output_scanline < info.output_height)
-            filled += int(jpeg_read_scanlines(&info, rows + filled, JDIMENSION(stripRows - filled)));
+        while (filled < strip && info.output_scanline < info.output_height)
+            filled += int(jpeg_read_scanlines(&info, rows + filled, JDIMENSION(strip - filled)));
         if (cmyk)
             for (int i = 0; i < filled; ++i)
                 cmykToRgb(context->strip.data() + size_t(i) * size_t(output.width()), output.width());
