@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "model/loading/EventActorLoader.h"
+#include "runtime/NativeStage.h"
 #include "runtime/Platform.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 
@@ -33,11 +34,18 @@ void ServiceCameraAbstract::_request(runtime::MediaRequest* request,
 }
 
 void ServiceCameraAbstract::_loadingPhoto(const QString& pUrl) {
-    prepareLoader().load(pUrl);
+    prepareLoader().load(pUrl, photoBox());
 }
 
 void ServiceCameraAbstract::_loadingPromisePhoto(const runtime::MediaPromise& pImagePromise) {
-    prepareLoader().loadPromise(pImagePromise);
+    prepareLoader().loadPromise(pImagePromise, photoBox());
+}
+
+QSizeF ServiceCameraAbstract::photoBox() {
+    // The editor fits the photo into a part of the full screen.
+    if (!runtime::NativeStage::exists()) return {};
+    const runtime::NativeStage& stage = runtime::NativeStage::current();
+    return QSizeF(stage.fullScreenWidth(), stage.fullScreenHeight());
 }
 
 runtime::ImageLoader& ServiceCameraAbstract::prepareLoader() {

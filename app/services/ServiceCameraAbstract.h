@@ -44,6 +44,8 @@ protected:
 private:
     // A held loader (kept after a failed load) is cleared first.
     runtime::ImageLoader& prepareLoader();
+    // The box the photo will be fitted into, at most: the loader may reduce it to twice its fit there.
+    static QSizeF photoBox();
     void onLoaded(std::shared_ptr<runtime::Bitmap> bitmap);
     void onLoadFailed();
 
