@@ -24,8 +24,8 @@ vorlix::vorlix(ui::Window& window, QUrl probeTarget)
     const auto failed = [this] { releaseLaunchImageLoader(); };
     _launchImageListeners += _launchImage->onError(failed);
     _launchImageListeners += _launchImage->onIoError(failed);
-    const QSizeF launchBox(static_cast<int>(nativeStage.fullScreenWidth() / 1.5),
-                           nativeStage.fullScreenHeight());
+    const QSizeF launchBox(static_cast<int>(_nativeStage.fullScreenWidth() / 1.5),
+                           _nativeStage.fullScreenHeight());
     _launchImage->load(runtime::Assets::resolve(Constants::APP_SPLASH_LITE), launchBox);
     // The app has finished loading once the event loop runs.
     _appLoaded = window.clock().callLater(0, [this] { startDisplay(); });

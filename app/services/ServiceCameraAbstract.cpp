@@ -8,10 +8,11 @@
 
 namespace vorlix {
 
-ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform,
-                                             ui::ResourceManager& resourceManager)
+ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform, ui::ResourceManager& resourceManager,
+                                             const runtime::NativeStage& nativeStage)
     : ServiceAbstract(resourceManager)
-    , _platform(platform) {}
+    , _platform(platform)
+    , _nativeStage(nativeStage) {}
 
 ServiceCameraAbstract::~ServiceCameraAbstract() {
     _requestListeners.clear();
@@ -41,11 +42,9 @@ void ServiceCameraAbstract::_loadingPromisePhoto(const runtime::MediaPromise& pI
     prepareLoader().loadPromise(pImagePromise, photoBox());
 }
 
-QSizeF ServiceCameraAbstract::photoBox() {
+QSizeF ServiceCameraAbstract::photoBox() const {
     // The editor fits the photo into a part of the full screen.
-    if (!runtime::NativeStage::exists()) return {};
-    const runtime::NativeStage& stage = runtime::NativeStage::current();
-    return QSizeF(stage.fullScreenWidth(), stage.fullScreenHeight());
+    return QSizeF(_nativeStage.fullScreenWidth(), _nativeStage.fullScreenHeight());
 }
 
 runtime::ImageLoader& ServiceCameraAbstract::prepareLoader() {
