@@ -26,6 +26,7 @@
 #include "services/chooseImage/ServiceChooseImage.h"
 #include "services/share/instagram/ServiceShareInstagram.h"
 #include "services/share/nativeShare/ServiceShareNative.h"
+#include "services/share/vkontakte/ServiceShareVkontakte.h"
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/MediatorViewCreateVorlix.h"
@@ -65,6 +66,11 @@ void AppContext::mapSingletons() {
     injector().mapSingletonOf<IServiceShareNative>([&window]() -> std::unique_ptr<IServiceShareNative> {
         return std::make_unique<ServiceShareNative>(window.platform().shareSheet());
     });
+    ShareKit& kit = *this;
+    injector().mapSingletonOf<IServiceShareVkontakte>(
+        [&window, &kit]() -> std::unique_ptr<IServiceShareVkontakte> {
+            return std::make_unique<ServiceShareVkontakte>(window, kit.httpClient(), kit.webViews());
+        });
 }
 
 void AppContext::mapCommands() {

@@ -3,6 +3,7 @@
 #include "display/Events.h"
 #include "display/Stage.h"
 #include "display/Starter.h"
+#include "runtime/NativeStage.h"
 #include "ui/Control.h"
 
 #include <algorithm>
@@ -61,6 +62,9 @@ void PopUpManager::insertPopUp(std::unique_ptr<display::DisplayObject> popup, bo
         qCWarning(lcUi) << "a popup that has a parent cannot be added";
         return;
     }
+    // A popup lies above whatever was added to the stage before it (a login layer, say).
+    if (display::Sprite* s = parent(); s && s == stage() && s->getChildIndex(this) < s->numChildren() - 1)
+        s->setChildIndex(this, s->numChildren() - 1);
     display::DisplayObject* raw = popup.get();
     auto entry = std::make_unique<Entry>();
     entry->popup = raw;
@@ -76,6 +80,7 @@ void PopUpManager::insertPopUp(std::unique_ptr<display::DisplayObject> popup, bo
     _entries.push_back(std::move(entry));
     addChild(std::move(popup));
     if (!display::WeakRef<display::DisplayObject>(raw) || !find(raw)) return;
+    updateViewsAside();
     if (auto control = dynamic_cast<Control*>(raw)) {
         control->validate();
         if (isCentered)
@@ -102,6 +107,7 @@ std::unique_ptr<display::DisplayObject> PopUpManager::removePopUp(display::Displ
     if (backdrop) removeChild(backdrop);
     auto owned = removeChild(popup);
     _removing = false;
+    updateViewsAside();
     return owned;
 }
 
@@ -117,6 +123,16 @@ void PopUpManager::onChildRemoved(display::DisplayObject* child) {
         removeChild(backdrop);
         _removing = false;
     }
+    updateViewsAside();
+}
+
+void PopUpManager::updateViewsAside() {
+    display::Starter* starter = stage() ? stage()->starter() : nullptr;
+    runtime::NativeStage* wanted = !_entries.empty() && starter ? &starter->nativeStage() : nullptr;
+    if (wanted == _asideOn) return;
+    if (_asideOn) _asideOn->setViewsAside(false);
+    _asideOn = wanted;
+    if (_asideOn) _asideOn->setViewsAside(true);
 }
 
 bool PopUpManager::isPopUp(const display::DisplayObject* popup) const {

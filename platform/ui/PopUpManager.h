@@ -12,14 +12,20 @@
 namespace display {
 class Stage;
 }
+namespace runtime {
+class NativeStage;
+}
 
 namespace ui {
 
 // The popup layer of a stage: a sprite above the root container. A popup added later lies above the
 // earlier ones. A modal popup gets a backdrop beneath it, a full-stage quad that takes every touch, so
 // nothing beneath the popup receives one. Backdrops follow the stage's size, and centred popups stay centred.
-// Objects added to the stage after the root (a login layer, say) lie above the layer. The window puts one on
-// its display's stage; a layer added before the root comes moves above it then.
+// Objects added to the stage after the root (a login layer, say) lie above the layer until the next popup
+// comes: the layer then rises to the top of the stage, so a popup lies above what was added before it. The
+// window puts one on
+// its display's stage; a layer added before the root comes moves above it then. The native layer lies above
+// the whole display: while a popup is up, its stepping views (web views, native text inputs) step aside.
 class PopUpManager : public display::Sprite {
 public:
     PopUpManager();
@@ -57,6 +63,8 @@ private:
     Entry* find(const display::DisplayObject* popup);
     const Entry* find(const display::DisplayObject* popup) const;
     void stageResized();
+    // Tells the native stage whether its views step aside: while any popup is on the layer.
+    void updateViewsAside();
     void onChildRemoved(display::DisplayObject* child);
     void keepAboveRoot();
     QSizeF stageSize() const;
@@ -65,6 +73,8 @@ private:
     QColor _backdropColor{0, 0, 0};
     double _backdropAlpha = 0.35;
     bool _removing = false;
+    runtime::NativeStage* _asideOn = nullptr; // the stage told to step aside, while it is
+
     runtime::Lifetime _lifetime;
 };
 
