@@ -10,12 +10,15 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cmath>
+
 namespace display::internal {
 
 namespace {
 constexpr int mouseFinger = 0;
 constexpr int mirroredFinger = 1;
 constexpr int touchIdBase = 100;
+constexpr int bandHeight = 64; // view rows painted under one clip
 } // namespace
 
 StageSurface::StageSurface(Starter& starter, QWidget& view)
@@ -47,13 +50,55 @@ void StageSurface::shiftChanged(bool down) {
     _view.update();
 }
 
-void StageSurface::paint(QPainter& painter) {
-    painter.fillRect(_view.rect(), _starter.stage().color());
+void StageSurface::paintStage(QPainter& painter, const Stage& stage, QPoint origin, double dpr,
+                              QSize viewSize, const QRegion* area) {
+    if (!area) {
+        painter.fillRect(QRect(QPoint(), viewSize), stage.color());
+        painter.scale(1 / dpr, 1 / dpr);
+        painter.translate(origin);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderTree(stage, painter, 1.0);
+        return;
+    }
+    // Band by band of a fixed grid, each clipped alone: a band's pixels do not depend on which others are
+    // painted with it (edges and samples cut at a clip's top would round differently).
+    const QRect view(QPoint(), viewSize);
+    const QRect bounds = area->boundingRect() & view;
+    for (int top = bounds.top() / bandHeight * bandHeight; top <= bounds.bottom(); top += bandHeight) {
+        const QRect band = QRect(0, top, viewSize.width(), bandHeight) & view;
+        if (!area->intersects(band)) continue;
+        painter.save();
+        painter.setClipRect(band, Qt::IntersectClip);
+        painter.fillRect(band, stage.color());
+        painter.scale(1 / dpr, 1 / dpr);
+        painter.translate(origin);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRegion bandArea(band);
+        renderTree(stage, painter, 1.0, &bandArea);
+        painter.restore();
+    }
+}
+
+QRegion StageSurface::viewArea(const QRegion& stageArea, QPoint origin, double dpr, int viewWidth) {
+    if (stageArea.isEmpty()) return {};
+    const QRect rect = stageArea.boundingRect();
+    const double top = (rect.top() + origin.y()) / dpr, bottom = (rect.bottom() + 1 + origin.y()) / dpr;
+    const int first = static_cast<int>(std::floor(top / bandHeight)) * bandHeight;
+    const int last = static_cast<int>(std::ceil(bottom / bandHeight)) * bandHeight;
+    return QRect(0, first, viewWidth, last - first);
+}
+
+QRegion StageSurface::viewArea(const QRegion& stageArea) const {
+    return viewArea(stageArea, _starter.viewPort().topLeft(), _view.devicePixelRatioF(), _view.width());
+}
+
+void StageSurface::paint(QPainter& painter, const QRegion* area) {
     const double dpr = _view.devicePixelRatioF();
+    paintStage(painter, _starter.stage(), _starter.viewPort().topLeft(), dpr, _view.size(), area);
+    painter.resetTransform();
     painter.scale(1 / dpr, 1 / dpr);
     painter.translate(_starter.viewPort().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
-    renderTree(_starter.stage(), painter, 1.0);
     if (_mouse && _starter.simulateMultitouch()) {
         // The two simulated fingers while Shift is held.
         painter.setPen(QPen(QColor(255, 255, 255, 200), 2 * dpr));
