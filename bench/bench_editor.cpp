@@ -110,7 +110,7 @@ BENCHMARK(BM_GestureFrame50Stickers)
     ->Unit(benchmark::kMicrosecond);
 
 // One finger drags the top sticker; the frame paints the stage into a view-sized picture: the whole of it
-// (Arg 2: 0), or only the rows that changed, as the raster view does (1).
+// (Arg 2: 0), or only the tiles that changed, as the raster view does (1). "rows": the area painted, in rows.
 void BM_DragFrame(benchmark::State& state) {
     const int stickers = static_cast<int>(state.range(0));
     const QSize size = state.range(1) == 540 ? QSize(540, 960) : QSize(1080, 1920);
@@ -137,9 +137,9 @@ void BM_DragFrame(benchmark::State& state) {
         QPainter painter(&screen);
         if (partial) {
             const QRegion area =
-                redraw.whole ? whole
-                             : display::internal::StageSurface::viewArea(redraw.area, {}, 1.0, size.width());
-            rows += area.boundingRect().height();
+                redraw.whole ? whole : display::internal::StageSurface::viewArea(redraw.area, {}, 1.0);
+            for (const QRect& r : area)
+                rows += r.width() * r.height() / double(size.width());
             painter.setClipRegion(area);
             display::internal::StageSurface::paintStage(painter, stage, {}, 1.0, size, &area);
         } else {

@@ -182,11 +182,11 @@ struct PartialRepaint : ::testing::Test {
     bool partialPaint(QImage& screen) {
         const Stage::Redraw redraw = stage.takeRedraw();
         EXPECT_FALSE(redraw.whole) << "object changes mark areas, not the whole stage";
-        const QRegion area = StageSurface::viewArea(redraw.area, origin, 1.0, viewSize.width());
+        const QRegion area = StageSurface::viewArea(redraw.area, origin, 1.0);
         QPainter painter(&screen);
         painter.setClipRegion(area);
         StageSurface::paintStage(painter, stage, origin, 1.0, viewSize, &area);
-        return area.boundingRect().height() < viewSize.height();
+        return !QRegion(QRect(QPoint(), viewSize)).subtracted(area).isEmpty();
     }
 };
 
@@ -230,18 +230,20 @@ TEST_F(PartialRepaint, UnchangedTreeMarksNothingAndStageChangesMarkAll) {
     EXPECT_TRUE(stage.takeRedraw().whole);
 }
 
-TEST(PartialRepaintArea, WholeRowsOfTheViewRoundedOutAtAnyScale) {
-    const QRegion stageArea = QRegion(10, 100, 5, 30) + QRegion(40, 150, 5, 5);
+TEST(PartialRepaintArea, WholeTilesOfTheViewRoundedOutAtAnyScale) {
+    const QRegion stageArea = QRegion(10, 100, 5, 30) + QRegion(600, 150, 5, 5);
     for (const auto& [origin, dpr] :
          {std::pair{QPoint(3, 4), 1.0}, {QPoint(0, 1), 2.0}, {QPoint(7, 0), 1.5}}) {
-        const QRegion area = StageSurface::viewArea(stageArea, origin, dpr, 50);
-        ASSERT_EQ(area.rectCount(), 1);
-        const QRect rect = area.boundingRect();
-        EXPECT_EQ(rect.left(), 0);
-        EXPECT_EQ(rect.width(), 50);
-        EXPECT_LE(rect.top(), (100 + origin.y()) / dpr);
-        EXPECT_GE(rect.bottom() + 1, (155 + origin.y()) / dpr);
-        EXPECT_LT(rect.height(), (55 / dpr) + 2 * 64) << "at most a band more at each end";
+        const QRegion area = StageSurface::viewArea(stageArea, origin, dpr);
+        for (const QRect& rect : stageArea) {
+            const QRectF view(QPointF(rect.translated(origin).topLeft()) / dpr, QSizeF(rect.size()) / dpr);
+            EXPECT_TRUE(area.contains(view.toAlignedRect())) << dpr;
+        }
+        const QRect bounds = area.boundingRect();
+        EXPECT_LT(bounds.height(), 55 / dpr + 2 * 64) << "at most a tile more at each end";
+        EXPECT_FALSE(area.contains(QPoint(200, 0))) << "the space between the two stays out";
+        for (const QRect& rect : area)
+            EXPECT_EQ(rect.left() % 128 + rect.top() % 64, 0) << "on the grid";
     }
     EXPECT_EQ(Stage::pixelsTouched(QRectF(1.5, 2.25, 3, 0.5)), QRect(-1, 0, 8, 5));
     EXPECT_TRUE(Stage::pixelsTouched(QRectF(1, 1, 0, 5)).isEmpty());

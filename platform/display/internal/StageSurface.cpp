@@ -18,7 +18,10 @@ namespace {
 constexpr int mouseFinger = 0;
 constexpr int mirroredFinger = 1;
 constexpr int touchIdBase = 100;
-constexpr int bandHeight = 64; // view rows painted under one clip
+// The view's tiles painted under one clip. Low enough that Qt blends a tile's spans on this thread (it hands
+// fills of about a hundred rows or more to its thread pool, which costs more than it gains here).
+constexpr int tileWidth = 128;
+constexpr int tileHeight = 64;
 } // namespace
 
 StageSurface::StageSurface(Starter& starter, QWidget& view)
@@ -60,36 +63,41 @@ void StageSurface::paintStage(QPainter& painter, const Stage& stage, QPoint orig
         renderTree(stage, painter, 1.0);
         return;
     }
-    // Band by band of a fixed grid, each clipped alone: a band's pixels do not depend on which others are
-    // painted with it (edges and samples cut at a clip's top would round differently).
+    // Tile by tile of a fixed grid, each under its own clip: a tile's pixels do not depend on which others
+    // are painted with it (edges and samples cut at a clip's side would round differently).
     const QRect view(QPoint(), viewSize);
     const QRect bounds = area->boundingRect() & view;
-    for (int top = bounds.top() / bandHeight * bandHeight; top <= bounds.bottom(); top += bandHeight) {
-        const QRect band = QRect(0, top, viewSize.width(), bandHeight) & view;
-        if (!area->intersects(band)) continue;
-        painter.save();
-        painter.setClipRect(band, Qt::IntersectClip);
-        painter.fillRect(band, stage.color());
-        painter.scale(1 / dpr, 1 / dpr);
-        painter.translate(origin);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRegion bandArea(band);
-        renderTree(stage, painter, 1.0, &bandArea);
-        painter.restore();
-    }
+    if (bounds.isEmpty()) return;
+    for (int top = bounds.top() / tileHeight * tileHeight; top <= bounds.bottom(); top += tileHeight)
+        for (int left = bounds.left() / tileWidth * tileWidth; left <= bounds.right(); left += tileWidth) {
+            const QRect tile = QRect(left, top, tileWidth, tileHeight) & view;
+            if (!area->intersects(tile)) continue;
+            painter.save();
+            painter.setClipRect(tile, Qt::IntersectClip);
+            painter.fillRect(tile, stage.color());
+            painter.scale(1 / dpr, 1 / dpr);
+            painter.translate(origin);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRegion tileArea(tile);
+            renderTree(stage, painter, 1.0, &tileArea);
+            painter.restore();
+        }
 }
 
-QRegion StageSurface::viewArea(const QRegion& stageArea, QPoint origin, double dpr, int viewWidth) {
-    if (stageArea.isEmpty()) return {};
-    const QRect rect = stageArea.boundingRect();
-    const double top = (rect.top() + origin.y()) / dpr, bottom = (rect.bottom() + 1 + origin.y()) / dpr;
-    const int first = static_cast<int>(std::floor(top / bandHeight)) * bandHeight;
-    const int last = static_cast<int>(std::ceil(bottom / bandHeight)) * bandHeight;
-    return QRect(0, first, viewWidth, last - first);
+QRegion StageSurface::viewArea(const QRegion& stageArea, QPoint origin, double dpr) {
+    QRegion tiles;
+    const auto down = [](double v, int side) { return static_cast<int>(std::floor(v / side)) * side; };
+    const auto up = [](double v, int side) { return static_cast<int>(std::ceil(v / side)) * side; };
+    for (const QRect& rect : stageArea) {
+        const QRectF view(QPointF(rect.translated(origin).topLeft()) / dpr, QSizeF(rect.size()) / dpr);
+        const int left = down(view.left(), tileWidth), top = down(view.top(), tileHeight);
+        tiles += QRect(left, top, up(view.right(), tileWidth) - left, up(view.bottom(), tileHeight) - top);
+    }
+    return tiles;
 }
 
 QRegion StageSurface::viewArea(const QRegion& stageArea) const {
-    return viewArea(stageArea, _starter.viewPort().topLeft(), _view.devicePixelRatioF(), _view.width());
+    return viewArea(stageArea, _starter.viewPort().topLeft(), _view.devicePixelRatioF()) & _view.rect();
 }
 
 void StageSurface::paint(QPainter& painter, const QRegion* area) {
