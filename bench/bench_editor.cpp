@@ -1,11 +1,13 @@
-// The card editor: one gesture frame with 50 stickers on the card (touch dispatch, sticker update, redraw),
-// and one card render at 1080 × 1920 with 20 turned stickers, beside the same 22 pictures drawn straight
-// into a card-sized picture and a memcpy of the same card buffer.
+// The card editor: one gesture frame with 50 stickers on the card (touch dispatch, sticker update, redraw);
+// a one-finger drag frame at two stage sizes with 1, 10 and 50 stickers, painting the whole view against the
+// area that changed (wall and whole-process CPU); and one card render at 1080 × 1920 with 20 turned stickers,
+// beside the same 22 pictures drawn straight into a card-sized picture and a memcpy of the same card buffer.
 #include "display/Events.h"
 #include "display/Image.h"
 #include "display/OffscreenRender.h"
 #include "display/Sprite.h"
 #include "display/Starter.h"
+#include "display/internal/StageSurface.h"
 #include "runtime/Bitmap.h"
 #include "runtime/NativeStage.h"
 #include "runtime/Platform.h"
@@ -33,29 +35,32 @@
 
 namespace {
 
-// An editor on a hidden 1080 × 1920 stage with a placed, settled photo and `stickers` stickers.
+// An editor on a hidden stage (1080 × 1920 unless told) with a placed, settled photo and `stickers` stickers,
+// laid out in proportion to the stage.
 struct Editor {
-    explicit Editor(int stickers)
-        : window(clock, platform, runtime::NativeStage::Options{{1080, 1920}, false})
+    explicit Editor(int stickers, QSize size = {1080, 1920})
+        : window(clock, platform, runtime::NativeStage::Options{size, false})
         , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
-        theme.setInitializerForClass<vorlix::ViewCreateVorlix>(
-            [](vorlix::ViewCreateVorlix& v) { v.logoIcon(display::Texture(bench::gradientPicture(200, 100))); });
+        theme.setInitializerForClass<vorlix::ViewCreateVorlix>([](vorlix::ViewCreateVorlix& v) {
+            v.logoIcon(display::Texture(bench::gradientPicture(200, 100)));
+        });
         starter.start();
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
-        view->setSize(1080, 1920);
+        view->setSize(size.width(), size.height());
+        const double s = size.width() / 1080.0;
         editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
         starter.stage().validateQueued();
         editor->putLoadedImage(std::make_shared<runtime::Bitmap>(bench::gradientPicture(1200, 1600)));
         clock.advance(1000);
 
-        const display::Texture sticker(bench::gradientPicture(256, 256));
+        const display::Texture sticker(bench::gradientPicture(qRound(256 * s), qRound(256 * s)));
         for (int i = 0; i < stickers; ++i) {
             auto item = std::make_shared<vorlix::VOImageList>();
             item->imageTexture(sticker);
             vorlix::EventItemsList event(vorlix::EventItemsList::SELECTED_IMAGE, item);
             editor->itemsList()->dispatchEvent(event);
             vorlix::DragContainer* placed = editor->currentDragImage();
-            placed->setPosition(100 + (i % 5) * 200, 300 + (i / 5) * 150);
+            placed->setPosition((100 + (i % 5) * 200) * s, (300 + (i / 5) * 150) * s);
             placed->rotate(i * std::numbers::pi / 10);
         }
         clock.advance(16);
@@ -102,6 +107,61 @@ BENCHMARK(BM_GestureFrame50Stickers)
     ->Args({2, 1})
     ->Args({1, 0})
     ->Args({2, 0})
+    ->Unit(benchmark::kMicrosecond);
+
+// One finger drags the top sticker; the frame paints the stage into a view-sized picture: the whole of it
+// (Arg 2: 0), or only the tiles that changed, as the raster view does (1). "rows": the area painted, in rows.
+void BM_DragFrame(benchmark::State& state) {
+    const int stickers = static_cast<int>(state.range(0));
+    const QSize size = state.range(1) == 540 ? QSize(540, 960) : QSize(1080, 1920);
+    const bool partial = state.range(2) != 0;
+    Editor fixture(stickers, size);
+    display::Stage& stage = fixture.starter.stage();
+    QImage screen(size, QImage::Format_ARGB32_Premultiplied);
+    const QRegion whole(QRect(QPoint(), size));
+    {
+        QPainter painter(&screen);
+        display::internal::StageSurface::paintStage(painter, stage, {}, 1.0, size, &whole);
+    }
+    stage.takeRedraw();
+    const vorlix::DragContainer* top = fixture.editor->currentDragImage();
+    const QPointF start = top->parent()->localToGlobal(QPointF(top->x(), top->y()));
+    display::TouchProcessor& touches = fixture.starter.touchProcessor();
+    touches.process({{1, display::TouchPhase::Began, start}});
+    double step = 0;
+    double rows = 0;
+    for (auto _ : state) {
+        step = step > 60 ? 0 : step + 1;
+        touches.process({{1, display::TouchPhase::Moved, start + QPointF(step, -step)}});
+        const display::Stage::Redraw redraw = stage.takeRedraw();
+        QPainter painter(&screen);
+        if (partial) {
+            const QRegion area =
+                redraw.whole ? whole : display::internal::StageSurface::viewArea(redraw.area, {}, 1.0);
+            for (const QRect& r : area)
+                rows += r.width() * r.height() / double(size.width());
+            painter.setClipRegion(area);
+            display::internal::StageSurface::paintStage(painter, stage, {}, 1.0, size, &area);
+        } else {
+            rows += size.height();
+            display::internal::StageSurface::paintStage(painter, stage, {}, 1.0, size, nullptr);
+        }
+        painter.end();
+        benchmark::DoNotOptimize(screen.constBits());
+    }
+    state.counters["rows"] = rows / static_cast<double>(state.iterations());
+    state.SetLabel(QStringLiteral("%1 x %2, %3 stickers, %4")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(stickers)
+                       .arg(partial ? "partial" : "full")
+                       .toStdString());
+}
+// Args: stickers, stage width, partial.
+BENCHMARK(BM_DragFrame)
+    ->ArgsProduct({{1, 10, 50}, {540, 1080}, {0, 1}})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 
 void BM_CardRender20TurnedStickers(benchmark::State& state) {

@@ -4,6 +4,7 @@
 #include "display/Stage.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -11,18 +12,34 @@ Q_LOGGING_CATEGORY(lcDisplay, "vorlix.display")
 
 namespace display {
 
-DisplayObject::DisplayObject() : _lifeToken(std::make_shared<char>(0)) {}
+DisplayObject::DisplayObject()
+    : _lifeToken(std::make_shared<char>(0)) {}
 
 // Objects leave the stage by removal, which asks for the redraw.
 DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::requestRedraw() {
-    if (Stage* s = stage()) s->setNeedsRedraw();
+    // One walk up: the transform to the stage's pixels, and whether every object on the way is shown.
+    QTransform toStage;
+    bool shown = true;
+    const DisplayObject* top = this;
+    for (const DisplayObject* object = this; object; object = object->_parent) {
+        shown = shown && object->_visible && object->_alpha > 0;
+        toStage = toStage * object->transformationMatrix();
+        top = object;
+    }
+    auto* s = dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
+    if (!s) return;
+    if (s == this)
+        s->setNeedsRedraw();
+    else if (shown)
+        s->invalidateArea(toStage.mapRect(drawnBounds()));
 }
 
 #define VORLIX_SETTER(Name, member)                                                                          \
     void DisplayObject::Name(double value) {                                                                 \
         if (member == value) return;                                                                         \
+        requestRedraw();                                                                                     \
         member = value;                                                                                      \
         requestRedraw();                                                                                     \
     }
@@ -53,15 +70,22 @@ void DisplayObject::setScale(double value) {
 
 void DisplayObject::setVisible(bool value) {
     if (_visible == value) return;
+    requestRedraw();
     _visible = value;
     requestRedraw();
 }
 
-void DisplayObject::setTouchable(bool value) { _touchable = value; }
+void DisplayObject::setTouchable(bool value) {
+    _touchable = value;
+}
 
-double DisplayObject::width() const { return bounds(_parent).width(); }
+double DisplayObject::width() const {
+    return bounds(_parent).width();
+}
 
-double DisplayObject::height() const { return bounds(_parent).height(); }
+double DisplayObject::height() const {
+    return bounds(_parent).height();
+}
 
 void DisplayObject::setWidth(double value) {
     const double current = width();
@@ -75,7 +99,8 @@ void DisplayObject::setHeight(double value) {
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* top = this;
-    while (top->_parent) top = top->_parent;
+    while (top->_parent)
+        top = top->_parent;
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(top));
 }
 
@@ -119,7 +144,9 @@ QRectF DisplayObject::bounds(const DisplayObject* targetSpace) const {
     return transformationTo(targetSpace).mapRect(localBounds());
 }
 
-QPointF DisplayObject::localToGlobal(QPointF local) const { return transformationTo(nullptr).map(local); }
+QPointF DisplayObject::localToGlobal(QPointF local) const {
+    return transformationTo(nullptr).map(local);
+}
 
 QPointF DisplayObject::globalToLocal(QPointF global) const {
     return transformationTo(nullptr).inverted().map(global);
@@ -143,7 +170,8 @@ void DisplayObject::dispatchEvent(runtime::Event& event) {
         return;
     }
     std::vector<WeakRef<DisplayObject>> chain;
-    for (DisplayObject* object = this; object; object = object->_parent) chain.emplace_back(object);
+    for (DisplayObject* object = this; object; object = object->_parent)
+        chain.emplace_back(object);
     for (const auto& link : chain) {
         DisplayObject* object = link.get();
         if (object && event.reaches(object)) object->invokeListeners(event);
@@ -151,13 +179,19 @@ void DisplayObject::dispatchEvent(runtime::Event& event) {
     }
 }
 
-void renderTree(const DisplayObject& object, QPainter& painter, double parentAlpha) {
+void renderTree(const DisplayObject& object, QPainter& painter, double parentAlpha, const QRegion* area) {
     if (!object.visible()) return;
     const double alpha = parentAlpha * object.alpha();
     if (alpha <= 0) return;
+    const QTransform transform = object.transformationMatrix() * painter.worldTransform();
+    const auto* sprite = area ? dynamic_cast<const Sprite*>(&object) : nullptr;
+    if (area && !area->intersects(Stage::pixelsTouched(transform.mapRect(object.drawnBounds())))) return;
     painter.save();
-    painter.setTransform(object.transformationMatrix(), true);
-    object.render(painter, alpha);
+    painter.setWorldTransform(transform);
+    if (sprite)
+        sprite->renderChildren(painter, alpha, area);
+    else
+        object.render(painter, alpha);
     painter.restore();
 }
 

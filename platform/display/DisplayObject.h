@@ -11,6 +11,7 @@
 #include <memory>
 
 class QPainter;
+class QRegion;
 
 Q_DECLARE_LOGGING_CATEGORY(lcDisplay)
 
@@ -80,6 +81,8 @@ public:
     virtual DisplayObject* hitTest(QPointF localPoint);
     // The content rectangle in this object's own space (leaves) or the union of the children's bounds.
     virtual QRectF localBounds() const { return {}; }
+    // Where render() may paint, in this object's own space: the content rectangle unless it reaches beyond.
+    virtual QRectF drawnBounds() const { return localBounds(); }
     // Paints the object's content in its own space; the transform and alpha are already applied.
     virtual void render(QPainter& painter, double alpha) const;
 
@@ -96,7 +99,8 @@ public:
     std::weak_ptr<void> lifeToken() const { return _lifeToken; }
 
 protected:
-    // Asks the stage this object is on, if any, to redraw at the next frame.
+    // Asks the stage this object is on, if any, to redraw where the object is drawn now; a change of shape or
+    // place calls it before and after.
     void requestRedraw();
 
 private:
@@ -109,11 +113,12 @@ private:
 };
 
 // A pointer to a display object that becomes null when the object is destroyed.
-template <class T>
-class WeakRef {
+template <class T> class WeakRef {
 public:
     WeakRef() = default;
-    WeakRef(T* object) : _object(object), _token(object ? object->lifeToken() : std::weak_ptr<void>()) {}
+    WeakRef(T* object)
+        : _object(object)
+        , _token(object ? object->lifeToken() : std::weak_ptr<void>()) {}
     T* get() const { return _token.expired() ? nullptr : _object; }
     T* operator->() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -123,7 +128,9 @@ private:
     std::weak_ptr<void> _token;
 };
 
-// Renders a whole subtree with the painter: transform, alpha, visibility.
-void renderTree(const DisplayObject& object, QPainter& painter, double parentAlpha);
+// Renders a whole subtree with the painter: transform, alpha, visibility. With an area (in the painter's
+// device pixels), objects drawn wholly outside it are skipped.
+void renderTree(const DisplayObject& object, QPainter& painter, double parentAlpha,
+                const QRegion* area = nullptr);
 
 } // namespace display

@@ -4,16 +4,21 @@
 
 namespace display {
 
-Image::Image(Texture texture) : _texture(std::move(texture)) { readjustSize(); }
+Image::Image(Texture texture)
+    : _texture(std::move(texture)) {
+    readjustSize();
+}
 
 void Image::setTexture(Texture texture) {
+    requestRedraw();
     _texture = std::move(texture);
     _scale9Cache = Texture();
-    if (!_scale9Grid) readjustSize();
+    if (!_scale9Grid) _size = QSizeF(_texture.width(), _texture.height());
     requestRedraw();
 }
 
 void Image::readjustSize() {
+    requestRedraw();
     _size = QSizeF(_texture.width(), _texture.height());
     requestRedraw();
 }
@@ -29,25 +34,32 @@ void Image::setScale9Grid(std::optional<QRect> grid) {
     requestRedraw();
 }
 
-double Image::width() const { return _scale9Grid ? _size.width() * scaleX() : DisplayObject::width(); }
+double Image::width() const {
+    return _scale9Grid ? _size.width() * scaleX() : DisplayObject::width();
+}
 
-double Image::height() const { return _scale9Grid ? _size.height() * scaleY() : DisplayObject::height(); }
+double Image::height() const {
+    return _scale9Grid ? _size.height() * scaleY() : DisplayObject::height();
+}
 
 void Image::setWidth(double value) {
     if (!_scale9Grid) return DisplayObject::setWidth(value);
+    requestRedraw();
     _size.setWidth(value / scaleX());
     requestRedraw();
 }
 
 void Image::setHeight(double value) {
     if (!_scale9Grid) return DisplayObject::setHeight(value);
+    requestRedraw();
     _size.setHeight(value / scaleY());
     requestRedraw();
 }
 
 const Texture& Image::scale9Picture() const {
     const QSize size(std::max(1, qRound(_size.width())), std::max(1, qRound(_size.height())));
-    if (!_scale9Cache.isNull() && _scale9Cache.width() == size.width() && _scale9Cache.height() == size.height())
+    if (!_scale9Cache.isNull() && _scale9Cache.width() == size.width() &&
+        _scale9Cache.height() == size.height())
         return _scale9Cache;
     // Corners at their own size, edges stretched one way, the middle both ways, on whole pixels.
     QImage canvas(size, QImage::Format_ARGB32_Premultiplied);

@@ -4,7 +4,10 @@
 
 namespace display {
 
-Quad::Quad(double width, double height, QColor color) : _width(width), _height(height), _color(color) {}
+Quad::Quad(double width, double height, QColor color)
+    : _width(width)
+    , _height(height)
+    , _color(color) {}
 
 void Quad::setColor(QColor color) {
     _color = color;
@@ -12,6 +15,7 @@ void Quad::setColor(QColor color) {
 }
 
 void Quad::setSize(double width, double height) {
+    requestRedraw();
     _width = width;
     _height = height;
     requestRedraw();

@@ -14,7 +14,8 @@ namespace {
 void collectSubtree(DisplayObject* object, std::vector<WeakRef<DisplayObject>>& out) {
     out.emplace_back(object);
     if (auto sprite = dynamic_cast<Sprite*>(object))
-        for (int i = 0; i < sprite->numChildren(); ++i) collectSubtree(sprite->getChildAt(i), out);
+        for (int i = 0; i < sprite->numChildren(); ++i)
+            collectSubtree(sprite->getChildAt(i), out);
 }
 
 // ADDED_TO_STAGE or REMOVED_FROM_STAGE to each object of the subtree, and the stage's signal.
@@ -81,7 +82,7 @@ void Sprite::insertChild(std::unique_ptr<DisplayObject> child, int index) {
     DisplayObject* raw = child.get();
     raw->_parent = this;
     _children.insert(_children.begin() + index, std::move(child));
-    requestRedraw();
+    raw->requestRedraw();
     WeakRef<DisplayObject> ref(raw);
     raw->dispatchEventWith(Events::ADDED, true);
     if (!ref) return;
@@ -96,14 +97,16 @@ void Sprite::setChildIndex(DisplayObject* child, int index) {
     auto owned = std::move(_children[static_cast<size_t>(from)]);
     _children.erase(_children.begin() + from);
     _children.insert(_children.begin() + index, std::move(owned));
-    requestRedraw();
+    // Only where the moved child lies can the order show.
+    child->requestRedraw();
 }
 
 void Sprite::swapChildren(DisplayObject* a, DisplayObject* b) {
     const int ia = getChildIndex(a), ib = getChildIndex(b);
     if (ia < 0 || ib < 0) return;
     std::swap(_children[static_cast<size_t>(ia)], _children[static_cast<size_t>(ib)]);
-    requestRedraw();
+    a->requestRedraw();
+    b->requestRedraw();
 }
 
 std::unique_ptr<DisplayObject> Sprite::removeChild(DisplayObject* child) {
@@ -122,18 +125,21 @@ std::unique_ptr<DisplayObject> Sprite::removeChildAt(int index) {
     // Listeners may have moved it meanwhile.
     index = getChildIndex(child);
     if (index < 0) return nullptr;
+    child->requestRedraw();
     auto owned = std::move(_children[static_cast<size_t>(index)]);
     _children.erase(_children.begin() + index);
     owned->_parent = nullptr;
-    requestRedraw();
     return owned;
 }
 
 void Sprite::removeChildren() {
-    while (numChildren() > 0) removeChildAt(numChildren() - 1);
+    while (numChildren() > 0)
+        removeChildAt(numChildren() - 1);
 }
 
 void Sprite::setClipRect(std::optional<QRectF> rect) {
+    if (_clipRect == rect) return;
+    requestRedraw();
     _clipRect = rect;
     requestRedraw();
 }
@@ -165,9 +171,26 @@ QRectF Sprite::localBounds() const {
     return united;
 }
 
+QRectF Sprite::drawnBounds() const {
+    QRectF united;
+    for (const auto& child : _children) {
+        if (!child->visible() || child->alpha() <= 0) continue;
+        const QRectF drawn = child->transformationMatrix().mapRect(child->drawnBounds());
+        if (drawn.isEmpty()) continue;
+        united = united.isEmpty() ? drawn : united.united(drawn);
+    }
+    if (_clipRect) united = united.intersected(*_clipRect);
+    return united;
+}
+
 void Sprite::render(QPainter& painter, double alpha) const {
+    renderChildren(painter, alpha, nullptr);
+}
+
+void Sprite::renderChildren(QPainter& painter, double alpha, const QRegion* area) const {
     if (_clipRect) painter.setClipRect(*_clipRect, Qt::IntersectClip);
-    for (const auto& child : _children) renderTree(*child, painter, alpha);
+    for (const auto& child : _children)
+        renderTree(*child, painter, alpha, area);
 }
 
 } // namespace display

@@ -19,12 +19,10 @@ public:
     int getChildIndex(const DisplayObject* child) const;
     bool contains(const DisplayObject* object) const;
 
-    template <class T>
-    T* addChild(std::unique_ptr<T> child) {
+    template <class T> T* addChild(std::unique_ptr<T> child) {
         return addChildAt(std::move(child), numChildren());
     }
-    template <class T>
-    T* addChildAt(std::unique_ptr<T> child, int index) {
+    template <class T> T* addChildAt(std::unique_ptr<T> child, int index) {
         T* raw = child.get();
         insertChild(std::move(child), index);
         return raw;
@@ -36,8 +34,7 @@ public:
     // Takes the child off and hands it back; null when it is not a child.
     std::unique_ptr<DisplayObject> removeChild(DisplayObject* child);
     std::unique_ptr<DisplayObject> removeChildAt(int index);
-    template <class T>
-    std::unique_ptr<T> takeChild(T* child) {
+    template <class T> std::unique_ptr<T> takeChild(T* child) {
         return std::unique_ptr<T>(static_cast<T*>(removeChild(child).release()));
     }
     // Removes and destroys every child.
@@ -49,7 +46,12 @@ public:
 
     DisplayObject* hitTest(QPointF localPoint) override;
     QRectF localBounds() const override;
-    void render(QPainter& painter, double alpha) const override;
+    // The shown children's drawn bounds, within the clip.
+    QRectF drawnBounds() const override;
+    // A container draws its children and nothing of its own.
+    void render(QPainter& painter, double alpha) const final;
+    // The children, those drawn wholly outside the area (device pixels) skipped.
+    void renderChildren(QPainter& painter, double alpha, const QRegion* area) const;
 
 private:
     void insertChild(std::unique_ptr<DisplayObject> child, int index);

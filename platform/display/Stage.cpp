@@ -2,6 +2,7 @@
 
 #include "display/Events.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace display {
@@ -10,11 +11,39 @@ Stage::Stage(int width, int height)
     : _stageWidth(width)
     , _stageHeight(height) {}
 
+namespace {
+constexpr int edgeMargin = 2;
+constexpr int areaRectsLimit = 12; // beyond this many rectangles, the area becomes their bounding rectangle
+constexpr double farAway = 1 << 24;
+} // namespace
+
+void Stage::setColor(QColor color) {
+    if (_color == color) return;
+    _color = color;
+    setNeedsRedraw();
+}
+
+QRect Stage::pixelsTouched(const QRectF& area) {
+    if (!(area.width() > 0 && area.height() > 0)) return {};
+    const auto clamp = [](double v) { return std::clamp(v, -farAway, farAway); };
+    const QRectF bounded(QPointF(clamp(area.left()), clamp(area.top())),
+                         QPointF(clamp(area.right()), clamp(area.bottom())));
+    return bounded.toAlignedRect().adjusted(-edgeMargin, -edgeMargin, edgeMargin, edgeMargin);
+}
+
+void Stage::invalidateArea(const QRectF& area) {
+    if (_redraw.whole) return;
+    const QRect pixels = pixelsTouched(area);
+    if (pixels.isEmpty()) return;
+    _redraw.area += pixels;
+    if (_redraw.area.rectCount() > areaRectsLimit) _redraw.area = _redraw.area.boundingRect();
+}
+
 void Stage::setStageSize(int width, int height) {
     if (width == _stageWidth && height == _stageHeight) return;
     _stageWidth = width;
     _stageHeight = height;
-    requestRedraw();
+    setNeedsRedraw();
     dispatchEventWith(Events::RESIZE);
 }
 

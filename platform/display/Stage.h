@@ -4,6 +4,7 @@
 #include "runtime/Signal.h"
 
 #include <QColor>
+#include <QRegion>
 
 #include <utility>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     int stageHeight() const { return _stageHeight; }
     void setStageSize(int width, int height);
     QColor color() const { return _color; }
-    void setColor(QColor color) { _color = color; }
+    void setColor(QColor color);
 
     // The stage itself when no child is hit inside its area.
     DisplayObject* hitTest(QPointF point) override;
@@ -29,9 +30,24 @@ public:
     // The display this stage belongs to; null for a stage made on its own.
     Starter* starter() const { return _starter; }
 
-    // Set by every visible change of the tree; the display redraws at the next frame and clears it.
-    void setNeedsRedraw() { _needsRedraw = true; }
-    bool takeNeedsRedraw() { return std::exchange(_needsRedraw, false); }
+    // What the next frame draws again: the whole stage, or an area in stage pixels.
+    struct Redraw {
+        bool whole = false;
+        QRegion area;
+        bool any() const { return whole || !area.isEmpty(); }
+    };
+    // The whole stage is drawn at the next frame.
+    void setNeedsRedraw() { _redraw.whole = true; }
+    // A rectangle in stage pixels is drawn again at the next frame (visible changes mark their old and new
+    // bounds).
+    void invalidateArea(const QRectF& area);
+    // Hands over what changed since the last call and starts afresh.
+    Redraw takeRedraw() { return std::exchange(_redraw, {}); }
+    bool takeNeedsRedraw() { return takeRedraw().any(); }
+
+    // The whole pixels a drawing within `area` may touch: rounded out, with a margin for antialiasing and
+    // smoothed edges.
+    static QRect pixelsTouched(const QRectF& area);
 
     // Objects that draw on demand (the UI kit's controls) wait here; each frame validates them first.
     void queueValidation(DisplayObject& object) { _validationQueue.emplace_back(&object); }
@@ -48,7 +64,7 @@ public:
 private:
     friend class Starter;
     Starter* _starter = nullptr;
-    bool _needsRedraw = true;
+    Redraw _redraw{true, {}};
     std::vector<WeakRef<DisplayObject>> _validationQueue;
     int _stageWidth;
     int _stageHeight;

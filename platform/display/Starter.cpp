@@ -18,13 +18,15 @@ Starter::Starter(RootFactory rootFactory, runtime::NativeStage& nativeStage, run
     , _touchProcessor(*_stage)
     , _viewPort(0, 0, nativeStage.stageWidth(), nativeStage.stageHeight()) {
     _stage->_starter = this;
-    makeView(rendering != Rendering::Raster && internal::OpenGLProbe::works(rendering == Rendering::OpenGL));
+    _allowSoftwareOpenGL = rendering == Rendering::OpenGL;
+    makeView(rendering != Rendering::Raster && internal::OpenGLProbe::works(_allowSoftwareOpenGL));
     _frame = clock.onEnterFrame([this](double seconds) { advanceFrame(seconds); });
 }
 
 Starter::~Starter() {
     _frame.reset();
     _glView = nullptr;
+    _rasterView = nullptr;
     _view = nullptr;
     _nativeStage.setDisplayView(nullptr);
     _stage.reset();
@@ -34,12 +36,15 @@ void Starter::makeView(bool openGL) {
     qCDebug(lcDisplay) << "stage view:" << (openGL ? "OpenGL" : "raster");
     std::unique_ptr<QWidget> view;
     if (openGL) {
-        auto glView = std::make_unique<internal::GlStageView>(*this);
+        auto glView = std::make_unique<internal::GlStageView>(*this, _allowSoftwareOpenGL);
         _glView = glView.get();
+        _rasterView = nullptr;
         view = std::move(glView);
     } else {
-        view = std::make_unique<internal::StageView>(*this);
+        auto rasterView = std::make_unique<internal::StageView>(*this);
+        _rasterView = rasterView.get();
         _glView = nullptr;
+        view = std::move(rasterView);
     }
     _view = view.get();
     _nativeStage.setDisplayView(std::move(view));
@@ -75,7 +80,12 @@ void Starter::advanceFrame(double seconds) {
     _stage->validateQueued();
     _stage->beforeEachFrame.notify();
     _juggler.advanceTime(seconds);
-    if (_stage->takeNeedsRedraw()) _view->update();
+    const Stage::Redraw redraw = _stage->takeRedraw();
+    // The OpenGL view draws its whole framebuffer each time; the raster view only the rows that changed.
+    if (redraw.whole || (redraw.any() && !_rasterView))
+        _view->update();
+    else if (redraw.any())
+        _view->update(_rasterView->viewArea(redraw.area));
 }
 
 QImage Starter::grabFrame() {

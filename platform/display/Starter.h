@@ -18,7 +18,8 @@ namespace display {
 
 namespace internal {
 class GlStageView;
-}
+class StageView;
+} // namespace internal
 
 // The display framework's instance on the native stage: its stage, its root, its juggler and touch input,
 // and the view that draws the tree at each frame while it is started.
@@ -26,8 +27,9 @@ class Starter : public runtime::EventDispatcher {
 public:
     using RootFactory = std::function<std::unique_ptr<DisplayObject>()>;
 
-    // How the view draws. Automatic: OpenGL where a context works on a hardware renderer, raster otherwise.
-    // OpenGL: also on a software rasteriser. Raster: never OpenGL. A view whose context fails turns raster.
+    // How the view draws. Automatic: OpenGL where the platform has a GPU that OpenGL is not kept from, raster
+    // otherwise. OpenGL: also on a software rasteriser. Raster: never OpenGL. An OpenGL view whose context
+    // fails, or (Automatic) runs on a software rasteriser, turns raster.
     enum class Rendering { Automatic, OpenGL, Raster };
 
     // Whoever keeps the display and the services around it; what its stage's objects reach it by.
@@ -80,9 +82,11 @@ private:
     WeakRef<DisplayObject> _root;
     Juggler _juggler;
     TouchProcessor _touchProcessor;
-    QWidget* _view = nullptr;                 // owned by the native stage
-    internal::GlStageView* _glView = nullptr; // the view, when it draws with OpenGL
+    QWidget* _view = nullptr;                   // owned by the native stage
+    internal::GlStageView* _glView = nullptr;   // the view, when it draws with OpenGL
+    internal::StageView* _rasterView = nullptr; // the view, when it draws on raster
     QRect _viewPort;
+    bool _allowSoftwareOpenGL = false;
     bool _started = false;
     bool _multitouchEnabled = true;
     bool _simulateMultitouch = true;

@@ -46,7 +46,7 @@ void Control::setIsEnabled(bool value) {
 }
 
 void Control::invalidate(unsigned flags) {
-    requestRedraw();
+    // Drawing changes the children, which ask for their own redraw.
     if (_isValidating) {
         // Changes made while drawing are drawn at the next validation.
         _delayedInvalid |= flags;

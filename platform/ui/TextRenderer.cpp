@@ -1,5 +1,6 @@
 #include "ui/TextRenderer.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLine>
 #include <QTextOption>
@@ -24,36 +25,42 @@ void TextRenderer::changed() {
 
 void TextRenderer::setText(const QString& text) {
     if (_text == text) return;
+    requestRedraw();
     _text = text;
     changed();
 }
 
 void TextRenderer::setTextFormat(const TextFormat& format) {
     if (_format == format) return;
+    requestRedraw();
     _format = format;
     changed();
 }
 
 void TextRenderer::setWordWrap(bool value) {
     if (_wordWrap == value) return;
+    requestRedraw();
     _wordWrap = value;
     changed();
 }
 
 void TextRenderer::setMaxWidth(double value) {
     if (_maxWidth == value || (std::isnan(_maxWidth) && std::isnan(value))) return;
+    requestRedraw();
     _maxWidth = value;
     changed();
 }
 
 void TextRenderer::setWidth(double value) {
     if (_explicitWidth == value || (std::isnan(_explicitWidth) && std::isnan(value))) return;
+    requestRedraw();
     _explicitWidth = value;
     changed();
 }
 
 void TextRenderer::setHeight(double value) {
     if (_explicitHeight == value || (std::isnan(_explicitHeight) && std::isnan(value))) return;
+    requestRedraw();
     _explicitHeight = value;
     changed();
 }
@@ -102,6 +109,12 @@ void TextRenderer::ensureLayout() const {
             x = box - line.naturalTextWidth();
         line.setPosition(QPointF(x, line.position().y()));
     }
+    // Glyphs may reach past their lines (italics, accents, the box narrower than the text).
+    QRectF drawn;
+    for (int i = 0; i < _layout->lineCount(); ++i)
+        drawn |= _layout->lineAt(i).naturalTextRect();
+    const double overhang = std::ceil(QFontMetricsF(_layout->font()).height() / 4);
+    _drawn = drawn.adjusted(-overhang, -overhang, overhang, overhang);
 }
 
 double TextRenderer::boxWidth() const {
@@ -137,6 +150,12 @@ int TextRenderer::numLines() const {
 QRectF TextRenderer::localBounds() const {
     ensureLayout();
     return {0, 0, boxWidth(), std::isnan(_explicitHeight) ? _measured.height() : _explicitHeight};
+}
+
+QRectF TextRenderer::drawnBounds() const {
+    if (_text.isEmpty()) return {};
+    ensureLayout();
+    return localBounds() | _drawn;
 }
 
 void TextRenderer::render(QPainter& painter, double alpha) const {

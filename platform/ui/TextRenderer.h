@@ -47,6 +47,7 @@ public:
     int numLines() const;
 
     QRectF localBounds() const override;
+    QRectF drawnBounds() const override;
     void render(QPainter& painter, double alpha) const override;
 
 private:
@@ -65,6 +66,7 @@ private:
     mutable std::unique_ptr<QTextLayout> _layout;
     mutable QSizeF _measured;
     mutable bool _dirty = true;
+    mutable QRectF _drawn; // where the laid-out glyphs may paint
 };
 
 } // namespace ui

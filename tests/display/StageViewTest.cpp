@@ -44,6 +44,25 @@ TEST(OpenGLChoice, OnlyAScreenPlatformWithAHardwareContextOfVersionTwoOrLater) {
             << c.platform.toStdString() << " " << c.result.renderer.toStdString();
 }
 
+TEST(OpenGLChoice, StartsOnOpenGLOnlyWhereTheScreenHasAGpuThatOpenGLIsNotKeptFrom) {
+    struct Case {
+        OpenGLProbe::Signs signs;
+        bool allowSoftware;
+        bool openGL;
+    };
+    const Case cases[] = {
+        {{"xcb", false, true}, false, true},       {{"wayland", false, true}, false, true},
+        {{"xcb", false, false}, false, false}, // no GPU device: Mesa draws on the processor
+        {{"xcb", true, true}, false, false},   // LIBGL_ALWAYS_SOFTWARE and the like
+        {{"xcb", true, false}, true, true},    // software allowed
+        {{"offscreen", false, true}, true, false}, {{"minimal", false, true}, true, false},
+        {{"vnc", false, true}, true, false},       {{"", false, true}, true, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OpenGLProbe::choose(c.signs, c.allowSoftware), c.openGL)
+            << c.signs.platformName.toStdString() << " " << c.signs.softwareAsked << c.signs.gpuDevice;
+}
+
 namespace {
 
 struct StageViewFixture : ::testing::Test {

@@ -1,21 +1,43 @@
 #include "display/internal/GlStageView.h"
 
 #include "display/DisplayObject.h"
+#include "display/internal/OpenGLProbe.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 #include <QPainter>
 
 namespace display::internal {
 
-GlStageView::GlStageView(Starter& starter)
-    : _surface(starter, *this) {
+GlStageView::GlStageView(Starter& starter, bool allowSoftware)
+    : _surface(starter, *this)
+    , _allowSoftware(allowSoftware) {
     QSurfaceFormat surfaceFormat = format();
     surfaceFormat.setSamples(4); // smooth edges on turned pictures, as the raster painter's antialiasing
     setFormat(surfaceFormat);
 }
 
+void GlStageView::initializeGL() {
+    // The context is current here: what it runs on decides whether the view stays.
+    OpenGLProbe::Result result;
+    result.current = context() && context()->isValid();
+    if (result.current) {
+        result.majorVersion = context()->format().majorVersion();
+        const auto* renderer =
+            reinterpret_cast<const char*>(context()->functions()->glGetString(GL_RENDERER));
+        result.renderer = QString::fromLatin1(renderer ? renderer : "");
+    }
+    qCDebug(lcDisplay) << "OpenGL view: version" << result.majorVersion << "renderer" << result.renderer;
+    if (!OpenGLProbe::usable(QGuiApplication::platformName(), result, _allowSoftware)) {
+        qCDebug(lcDisplay) << "OpenGL view unfit for the stage; the raster view takes over";
+        _failed = true;
+    }
+}
+
 void GlStageView::paintGL() {
+    if (_failed) return;
     QPainter painter(this);
     if (!painter.isActive() || !context()->isValid()) {
         qCWarning(lcDisplay) << "OpenGL stage view cannot paint";

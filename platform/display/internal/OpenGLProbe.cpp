@@ -2,32 +2,38 @@
 
 #include "display/DisplayObject.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 
 namespace display::internal {
 
-OpenGLProbe::Result OpenGLProbe::probe() {
-    Result result;
-    QOpenGLContext context;
-    if (!context.create()) return result;
-    QOffscreenSurface surface;
-    surface.setFormat(context.format());
-    surface.create();
-    if (!surface.isValid() || !context.makeCurrent(&surface)) return result;
-    result.current = true;
-    result.majorVersion = context.format().majorVersion();
-    const auto* renderer = reinterpret_cast<const char*>(context.functions()->glGetString(GL_RENDERER));
-    result.renderer = QString::fromLatin1(renderer ? renderer : "");
-    context.doneCurrent();
-    return result;
+namespace {
+
+bool truthy(const char* name) {
+    const QByteArray value = qgetenv(name).trimmed().toLower();
+    return !value.isEmpty() && value != "0" && value != "false" && value != "no";
 }
 
+bool softwareAsked() {
+    if (truthy("LIBGL_ALWAYS_SOFTWARE")) return true;
+    const QByteArray gallium = qgetenv("GALLIUM_DRIVER").trimmed().toLower();
+    return gallium == "llvmpipe" || gallium == "softpipe" || gallium == "swr";
+}
+
+bool gpuDevice() {
+    const QDir dri(QStringLiteral("/dev/dri"));
+    if (!dri.entryList({QStringLiteral("card*"), QStringLiteral("renderD*")}, QDir::System).isEmpty())
+        return true;
+    return QFileInfo::exists(QStringLiteral("/dev/nvidia0"));
+}
+
+} // namespace
+
 bool OpenGLProbe::drawsOnScreen(const QString& platformName) {
-    return !platformName.isEmpty() && platformName != QLatin1String("offscreen") &&
-           platformName != QLatin1String("minimal");
+    for (const char* name : {"", "offscreen", "minimal", "vnc", "linuxfb"})
+        if (platformName == QLatin1String(name)) return false;
+    return true;
 }
 
 bool OpenGLProbe::isSoftware(const QString& renderer) {
@@ -36,21 +42,26 @@ bool OpenGLProbe::isSoftware(const QString& renderer) {
     return false;
 }
 
-bool OpenGLProbe::usable(const QString& platformName, const Result& result, bool allowSoftware) {
-    return drawsOnScreen(platformName) && result.current && result.majorVersion >= 2 &&
-           (allowSoftware || !isSoftware(result.renderer));
+bool OpenGLProbe::choose(const Signs& signs, bool allowSoftware) {
+    if (!drawsOnScreen(signs.platformName)) return false;
+    return allowSoftware || (signs.gpuDevice && !signs.softwareAsked);
+}
+
+OpenGLProbe::Signs OpenGLProbe::signsOfThisProcess() {
+    return {QGuiApplication::platformName(), softwareAsked(), gpuDevice()};
 }
 
 bool OpenGLProbe::works(bool allowSoftware) {
-    const QString platform = QGuiApplication::platformName();
-    if (!drawsOnScreen(platform)) return false;
-    static const Result result = [] {
-        Result probed = probe();
-        qCDebug(lcDisplay) << "OpenGL probe: current" << probed.current << "version" << probed.majorVersion
-                           << "renderer" << probed.renderer;
-        return probed;
-    }();
-    return usable(platform, result, allowSoftware);
+    const Signs signs = signsOfThisProcess();
+    const bool openGL = choose(signs, allowSoftware);
+    qCDebug(lcDisplay) << "OpenGL choice: platform" << signs.platformName << "software asked"
+                       << signs.softwareAsked << "GPU device" << signs.gpuDevice << "->" << openGL;
+    return openGL;
+}
+
+bool OpenGLProbe::usable(const QString& platformName, const Result& result, bool allowSoftware) {
+    return drawsOnScreen(platformName) && result.current && result.majorVersion >= 2 &&
+           (allowSoftware || !isSoftware(result.renderer));
 }
 
 } // namespace display::internal

@@ -10,12 +10,18 @@
 #include <QWheelEvent>
 #include <QWidget>
 
+#include <cmath>
+
 namespace display::internal {
 
 namespace {
 constexpr int mouseFinger = 0;
 constexpr int mirroredFinger = 1;
 constexpr int touchIdBase = 100;
+// The view's tiles painted under one clip. Low enough that Qt blends a tile's spans on this thread (it hands
+// fills of about a hundred rows or more to its thread pool, which costs more than it gains here).
+constexpr int tileWidth = 128;
+constexpr int tileHeight = 64;
 } // namespace
 
 StageSurface::StageSurface(Starter& starter, QWidget& view)
@@ -47,13 +53,60 @@ void StageSurface::shiftChanged(bool down) {
     _view.update();
 }
 
-void StageSurface::paint(QPainter& painter) {
-    painter.fillRect(_view.rect(), _starter.stage().color());
+void StageSurface::paintStage(QPainter& painter, const Stage& stage, QPoint origin, double dpr,
+                              QSize viewSize, const QRegion* area) {
+    if (!area) {
+        painter.fillRect(QRect(QPoint(), viewSize), stage.color());
+        painter.scale(1 / dpr, 1 / dpr);
+        painter.translate(origin);
+        painter.setRenderHint(QPainter::Antialiasing);
+        renderTree(stage, painter, 1.0);
+        return;
+    }
+    // Tile by tile of a fixed grid, each under its own clip: a tile's pixels do not depend on which others
+    // are painted with it (edges and samples cut at a clip's side would round differently).
+    const QRect view(QPoint(), viewSize);
+    const QRect bounds = area->boundingRect() & view;
+    if (bounds.isEmpty()) return;
+    for (int top = bounds.top() / tileHeight * tileHeight; top <= bounds.bottom(); top += tileHeight)
+        for (int left = bounds.left() / tileWidth * tileWidth; left <= bounds.right(); left += tileWidth) {
+            const QRect tile = QRect(left, top, tileWidth, tileHeight) & view;
+            if (!area->intersects(tile)) continue;
+            painter.save();
+            painter.setClipRect(tile, Qt::IntersectClip);
+            painter.fillRect(tile, stage.color());
+            painter.scale(1 / dpr, 1 / dpr);
+            painter.translate(origin);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRegion tileArea(tile);
+            renderTree(stage, painter, 1.0, &tileArea);
+            painter.restore();
+        }
+}
+
+QRegion StageSurface::viewArea(const QRegion& stageArea, QPoint origin, double dpr) {
+    QRegion tiles;
+    const auto down = [](double v, int side) { return static_cast<int>(std::floor(v / side)) * side; };
+    const auto up = [](double v, int side) { return static_cast<int>(std::ceil(v / side)) * side; };
+    for (const QRect& rect : stageArea) {
+        const QRectF view(QPointF(rect.translated(origin).topLeft()) / dpr, QSizeF(rect.size()) / dpr);
+        const int left = down(view.left(), tileWidth), top = down(view.top(), tileHeight);
+        tiles += QRect(left, top, up(view.right(), tileWidth) - left, up(view.bottom(), tileHeight) - top);
+    }
+    return tiles;
+}
+
+QRegion StageSurface::viewArea(const QRegion& stageArea) const {
+    return viewArea(stageArea, _starter.viewPort().topLeft(), _view.devicePixelRatioF()) & _view.rect();
+}
+
+void StageSurface::paint(QPainter& painter, const QRegion* area) {
     const double dpr = _view.devicePixelRatioF();
+    paintStage(painter, _starter.stage(), _starter.viewPort().topLeft(), dpr, _view.size(), area);
+    painter.resetTransform();
     painter.scale(1 / dpr, 1 / dpr);
     painter.translate(_starter.viewPort().topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
-    renderTree(_starter.stage(), painter, 1.0);
     if (_mouse && _starter.simulateMultitouch()) {
         // The two simulated fingers while Shift is held.
         painter.setPen(QPen(QColor(255, 255, 255, 200), 2 * dpr));

@@ -1,5 +1,6 @@
 #include "display/internal/StageView.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace display::internal {
@@ -7,9 +8,14 @@ namespace display::internal {
 StageView::StageView(Starter& starter)
     : _surface(starter, *this) {}
 
-void StageView::paintEvent(QPaintEvent*) {
+void StageView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    _surface.paint(painter);
+    const QRegion area = event->region();
+    _surface.paint(painter, &area);
+}
+
+QRegion StageView::viewArea(const QRegion& stageArea) const {
+    return _surface.viewArea(stageArea);
 }
 
 bool StageView::event(QEvent* event) {

@@ -11,6 +11,9 @@ class StageView : public QWidget {
 public:
     explicit StageView(Starter& starter);
 
+    // The view's area that shows a stage area.
+    QRegion viewArea(const QRegion& stageArea) const;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* event) override;
