@@ -6,7 +6,10 @@ JOBS ?= $(shell nproc)
 FORMAT_SOURCES = find . \( -path ./.git -o -path './build*' -o -path ./tools/node_modules \) -prune \
                  -o -type f \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: deps configure build run test test-asan bench format format-check clean
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 300
+
+.PHONY: deps configure build run test test-asan bench fuzz format format-check clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +35,16 @@ test-asan: deps
 bench: build
 	@for b in $(BUILD)/bin/bench_*; do echo "== $$b"; QT_QPA_PLATFORM=offscreen $$b; done
 
+# The photo decoder under libFuzzer for FUZZ_SECONDS; new inputs go to $(FUZZ_BUILD)/corpus, failures to
+# $(FUZZ_BUILD)/artifacts (keep each as a fixture in tests/fuzz/found).
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORLIX_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzz_picture_decoder -j $(JOBS)
+	mkdir -p $(FUZZ_BUILD)/corpus $(FUZZ_BUILD)/artifacts
+	$(FUZZ_BUILD)/bin/fuzz_picture_decoder -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 \
+		-malloc_limit_mb=200 -artifact_prefix=$(FUZZ_BUILD)/artifacts/ \
+		$(FUZZ_BUILD)/corpus tests/fuzz/seeds tests/fuzz/found
+
 format-check: deps
 	@$(FORMAT_SOURCES) | xargs -0 clang-format --dry-run -Werror \
 	    || { echo "format-check: these sources differ from .clang-format; make format fixes them" >&2; exit 1; }
@@ -40,4 +53,4 @@ format: deps
 	@$(FORMAT_SOURCES) | xargs -0 clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

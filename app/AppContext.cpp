@@ -24,6 +24,8 @@
 #include "model/managerPopup/ManagerPopUp.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/ServiceChooseImage.h"
+#include "services/share/instagram/ServiceShareInstagram.h"
+#include "services/share/nativeShare/ServiceShareNative.h"
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/MediatorViewCreateVorlix.h"
@@ -57,6 +59,12 @@ void AppContext::mapSingletons() {
     injector().mapSingletonOf<IManagerPopUp>(
         [&window]() -> std::unique_ptr<IManagerPopUp> { return std::make_unique<ManagerPopUp>(window); });
     injector().mapSingletonOf<IModel, Model>();
+    injector().mapSingletonOf<IServiceShareInstagram>([&window]() -> std::unique_ptr<IServiceShareInstagram> {
+        return std::make_unique<ServiceShareInstagram>(window.platform().instagramHandOffs());
+    });
+    injector().mapSingletonOf<IServiceShareNative>([&window]() -> std::unique_ptr<IServiceShareNative> {
+        return std::make_unique<ServiceShareNative>(window.platform().shareSheet());
+    });
 }
 
 void AppContext::mapCommands() {

@@ -24,7 +24,9 @@ vorlix::vorlix(ui::Window& window, QUrl probeTarget)
     const auto failed = [this] { releaseLaunchImageLoader(); };
     _launchImageListeners += _launchImage->onError(failed);
     _launchImageListeners += _launchImage->onIoError(failed);
-    _launchImage->load(runtime::Assets::resolve(Constants::APP_SPLASH_LITE));
+    const QSizeF launchBox(static_cast<int>(_nativeStage.fullScreenWidth() / 1.5),
+                           _nativeStage.fullScreenHeight());
+    _launchImage->load(runtime::Assets::resolve(Constants::APP_SPLASH_LITE), launchBox);
     // The app has finished loading once the event loop runs.
     _appLoaded = window.clock().callLater(0, [this] { startDisplay(); });
 }
@@ -51,7 +53,7 @@ void vorlix::startDisplay() {
 void vorlix::launchImageLoaded(const std::shared_ptr<runtime::Bitmap>& image) {
     if (!_rootReady && image && !image->isDisposed()) {
         const double w = _nativeStage.fullScreenWidth(), h = _nativeStage.fullScreenHeight();
-        QImage fitted = Utils::resizeAcpectRation(image->bitmapData(), static_cast<int>(w / 1.5), h);
+        QImage fitted = Utils::resizeAcpectRation(*image, static_cast<int>(w / 1.5), h);
         _bitmapLaunchImage = std::make_unique<runtime::NativeView>();
         _bitmapLaunchImage->setGeometry(QRectF(static_cast<int>(w / 2 - fitted.width() / 2.0),
                                                static_cast<int>(h / 2 - fitted.height() / 2.0),

@@ -1,131 +1,196 @@
-// Decoding a 12-megapixel JPEG: bounded to 4096 on the longer side with QImageReader::setScaledSize (the
-// loader's path), against a full decode, and through the runtime's loader from end to end.
-#include "runtime/MediaPromise.h"
+// Picking a photo: from its file to the decoded bitmap through the runtime's loader, beside libjpeg-turbo
+// alone at the scale the loader used and at full size, and beside the decode the loader replaced
+// (QImageReader at full size, turned upright at full size). The photos: a 12-megapixel 4032 x 3024 and a
+// 50-megapixel 8160 x 6120 JPEG, both EXIF orientation 6, fitted into the box of the default 540 x 960 stage
+// or of a 360 x 640 one. peak_MB: the resident memory one more load adds at its peak, the delivered bitmap
+// included (high-water mark reset through /proc/self/clear_refs).
 #include "runtime/QtImageLoader.h"
+#include "support/MemoryPeak.h"
+#include "support/TestPictures.h"
 
-#include <QBuffer>
 #include <QEventLoop>
-#include <QGuiApplication>
+#include <QFile>
 #include <QImageReader>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 
-// Two 12-megapixel shapes: a phone photo inside the bound, a panorama past it.
-QSize shape(int index) {
-    return index == 0 ? QSize(4032, 3024) : QSize(6000, 2000);
-}
+const QSize shapes[] = {{4032, 3024}, {8160, 6120}};
+const QSizeF boxes[] = {{540, 960}, {360, 640}};
 
-// Photo-like: gradients, shapes and sensor-like noise, so the JPEG has real detail.
-QByteArray makeJpeg(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(70, 130, 200));
-    sky.setColorAt(0.6, QColor(235, 190, 140));
-    sky.setColorAt(1, QColor(60, 90, 50));
-    painter.fillRect(image.rect(), sky);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    QRandomGenerator random(7);
-    for (int i = 0; i < 200; ++i) {
-        painter.setBrush(QColor::fromHsv(int(random.bounded(360u)), 120, 200, 160));
-        painter.drawEllipse(QPointF(random.bounded(size.width()), random.bounded(size.height())),
-                            20 + random.bounded(300), 20 + random.bounded(200));
+const QString& photo(int shape) {
+    static QTemporaryDir dir;
+    static QString paths[2];
+    if (paths[shape].isEmpty()) {
+        const QByteArray jpeg = support::withExifOrientation(
+            support::encodeJpeg(support::photoLike(shapes[shape]), false, 92), 6);
+        paths[shape] = dir.filePath(QStringLiteral("photo%1.jpg").arg(shape));
+        QFile file(paths[shape]);
+        file.open(QIODevice::WriteOnly);
+        file.write(jpeg);
     }
-    painter.end();
-    for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) {
-            const int n = int(random.bounded(17u)) - 8;
-            const auto c = [n](int v) { return std::clamp(v + n, 0, 255); };
-            line[x] = qRgb(c(qRed(line[x])), c(qGreen(line[x])), c(qBlue(line[x])));
-        }
+    return paths[shape];
+}
+
+double peakMb(const std::function<void()>& work) {
+    return support::peakMemoryDuring(work) / 1048576.0;
+}
+
+// libjpeg-turbo by itself: the file read into memory, decoded at 1/denominator into BGRA rows.
+std::vector<unsigned char> libjpegDecode(const QString& path, int denominator) {
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = file.readAll();
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr error{};
+    info.err = jpeg_std_error(&error);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+                 (unsigned long)bytes.size());
+    jpeg_read_header(&info, TRUE);
+    info.scale_num = 1;
+    info.scale_denom = unsigned(denominator);
+    info.out_color_space = JCS_EXT_BGRA;
+    jpeg_start_decompress(&info);
+    const size_t stride = size_t(info.output_width) * 4;
+    std::vector<unsigned char> pixels(stride * info.output_height);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels.data() + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 92);
-    return bytes;
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return pixels;
 }
 
-const QByteArray& jpeg(int index) {
-    static const QByteArray photos[2] = {makeJpeg(shape(0)), makeJpeg(shape(1))};
-    return photos[index];
-}
+// The loader's denominator for a shape and box: the picture's side over the delivered pixels' side.
+int loaderDenominator(int shape, int box);
 
-QImage decode(const QByteArray& bytes, bool bounded) {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(512);
-    const QSize size = reader.size();
-    const int bound = runtime::QtImageLoader::maxSide;
-    if (bounded && (size.width() > bound || size.height() > bound))
-        reader.setScaledSize(size.scaled(bound, bound, Qt::KeepAspectRatio));
-    return reader.read();
-}
-
-void setLabel(benchmark::State& state, const QImage& image) {
-    const QSize in = shape(int(state.range(0)));
-    state.SetLabel(QStringLiteral("%1x%2 (%3 KB) -> %4x%5")
-                       .arg(in.width())
-                       .arg(in.height())
-                       .arg(jpeg(int(state.range(0))).size() / 1024)
-                       .arg(image.width())
-                       .arg(image.height())
-                       .toStdString());
-}
-
-void BM_DecodeBoundedTo4096(benchmark::State& state) {
-    const QByteArray& bytes = jpeg(int(state.range(0)));
-    QImage image;
-    for (auto _ : state) {
-        image = decode(bytes, true);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    setLabel(state, image);
-}
-
-void BM_DecodeFull(benchmark::State& state) {
-    const QByteArray& bytes = jpeg(int(state.range(0)));
-    QImage image;
-    for (auto _ : state) {
-        image = decode(bytes, false);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    setLabel(state, image);
-}
-
-// The runtime's loader: worker decode, bound, premultiplied conversion, notice on the event loop.
-void BM_QtImageLoaderFromBytes(benchmark::State& state) {
-    const auto promise = runtime::MediaPromise::fromBytes(jpeg(int(state.range(0))));
-    runtime::QtImageLoader loader;
+std::shared_ptr<runtime::Bitmap> pick(runtime::QtImageLoader& loader, const QString& path, QSizeF box) {
     QEventLoop loop;
-    QImage image;
-    auto done = loader.onComplete([&](std::shared_ptr<runtime::Bitmap> bitmap) {
-        image = bitmap->bitmapData();
+    std::shared_ptr<runtime::Bitmap> bitmap;
+    auto done = loader.onComplete([&](std::shared_ptr<runtime::Bitmap> b) {
+        bitmap = std::move(b);
         loop.quit();
     });
     auto failed = loader.onError([&] { loop.quit(); });
+    auto unreadable = loader.onIoError([&] { loop.quit(); });
+    loader.load(path, box);
+    loop.exec();
+    return bitmap;
+}
+
+int loaderDenominator(int shape, int box) {
+    runtime::QtImageLoader loader;
+    const auto bitmap = pick(loader, photo(shape), boxes[box]);
+    return bitmap ? bitmap->width() / bitmap->bitmapData().width() : 1;
+}
+
+void label(benchmark::State& state, const QString& text) {
+    state.SetLabel(text.toStdString());
+}
+
+void BM_PickThroughLoader(benchmark::State& state) {
+    const int shape = int(state.range(0)), box = int(state.range(1));
+    const QString& path = photo(shape);
+    runtime::QtImageLoader loader;
+    std::shared_ptr<runtime::Bitmap> bitmap;
     for (auto _ : state) {
-        loader.loadPromise(promise);
-        loop.exec();
+        bitmap = pick(loader, path, boxes[box]);
+        if (!bitmap) state.SkipWithError("the loader failed");
+        bitmap.reset();
     }
-    if (image.isNull()) state.SkipWithError("the loader failed");
-    setLabel(state, image);
+    // The loader holds its last picture until the next load: let it go first.
+    loader.unload();
+    state.counters["peak_MB"] = peakMb([&] { bitmap = pick(loader, path, boxes[box]); });
+    if (bitmap)
+        label(state, QStringLiteral("%1x%2 into %3x%4 -> %5x%6")
+                         .arg(bitmap->width())
+                         .arg(bitmap->height())
+                         .arg(boxes[box].width())
+                         .arg(boxes[box].height())
+                         .arg(bitmap->bitmapData().width())
+                         .arg(bitmap->bitmapData().height()));
+}
+
+void BM_LibjpegAtTheLoadersScale(benchmark::State& state) {
+    const int shape = int(state.range(0)), box = int(state.range(1));
+    const int denominator = loaderDenominator(shape, box);
+    std::vector<unsigned char> pixels;
+    for (auto _ : state) {
+        pixels = libjpegDecode(photo(shape), denominator);
+        benchmark::DoNotOptimize(pixels.data());
+        pixels = {};
+    }
+    state.counters["peak_MB"] = peakMb([&] { pixels = libjpegDecode(photo(shape), denominator); });
+    label(state, QStringLiteral("1/%1").arg(denominator));
+}
+
+void BM_LibjpegFull(benchmark::State& state) {
+    const int shape = int(state.range(0));
+    std::vector<unsigned char> pixels;
+    for (auto _ : state) {
+        pixels = libjpegDecode(photo(shape), 1);
+        benchmark::DoNotOptimize(pixels.data());
+        pixels = {};
+    }
+    state.counters["peak_MB"] = peakMb([&] { pixels = libjpegDecode(photo(shape), 1); });
+}
+
+// What the loader did before: QImageReader at full size, turned at full size, made premultiplied.
+void BM_FullDecodeThenTurn(benchmark::State& state) {
+    const int shape = int(state.range(0));
+    const auto decode = [&] {
+        QImageReader reader(photo(shape));
+        reader.setAutoTransform(true);
+        reader.setAllocationLimit(512);
+        QImage image = reader.read();
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+        return image;
+    };
+    QImage image;
+    for (auto _ : state) {
+        image = decode();
+        benchmark::DoNotOptimize(image.constBits());
+        image = {};
+    }
+    state.counters["peak_MB"] = peakMb([&] { image = decode(); });
 }
 
 } // namespace
 
-BENCHMARK(BM_DecodeBoundedTo4096)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DecodeFull)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_QtImageLoaderFromBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Process CPU time counts the loader's worker too; on a busy machine it is the steadier figure.
+BENCHMARK(BM_PickThroughLoader)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_LibjpegAtTheLoadersScale)
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_LibjpegFull)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_FullDecodeThenTurn)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();

@@ -48,7 +48,13 @@ int cardCorner(double value) {
 } // namespace
 
 QImage Utils::resizeAcpectRation(const QImage& pSource, double pWidth, double pHeight) {
-    if (pSource.isNull()) return {};
+    return resizeAcpectRation(runtime::Bitmap(pSource), pWidth, pHeight);
+}
+
+QImage Utils::resizeAcpectRation(const runtime::Bitmap& pSource, double pWidth, double pHeight) {
+    // The bitmap's own size: its pixels may stand for it reduced.
+    const QImage& pixels = pSource.bitmapData();
+    if (pixels.isNull()) return {};
     const double w = pSource.width(), h = pSource.height();
     const double s = std::min(pWidth / w, pHeight / h);
     if (!std::isfinite(s) || s < 0) return {};
@@ -60,9 +66,9 @@ QImage Utils::resizeAcpectRation(const QImage& pSource, double pWidth, double pH
     result.fill(Qt::transparent);
     // A strong reduction goes through Qt's area-averaging scaler first; the painter then places it exactly.
     const QImage source =
-        s < 1 ? pSource.scaled(static_cast<int>(std::ceil(drawnW)), static_cast<int>(std::ceil(drawnH)),
-                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-              : pSource;
+        s < 1 ? pixels.scaled(static_cast<int>(std::ceil(drawnW)), static_cast<int>(std::ceil(drawnH)),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+              : pixels;
     QPainter painter(&result);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(QRectF(0, 0, drawnW, drawnH), source);

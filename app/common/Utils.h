@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/Bitmap.h"
+
 #include <QImage>
 
 namespace display {
@@ -21,6 +23,8 @@ public:
     // The picture fitted into the box, aspect kept, enlarged or reduced, smoothed, in new pixels of the
     // rounded fitted size (at least 1 × 1), straight ARGB, transparent white where nothing was drawn.
     static QImage resizeAcpectRation(const QImage& pSource, double pWidth, double pHeight);
+    // The same for a bitmap, at its own size, whatever the size of its pixels.
+    static QImage resizeAcpectRation(const runtime::Bitmap& pSource, double pWidth, double pHeight);
     // The largest size of the same ratio as _w × _h that fits into the box; not rounded.
     static Size resize(double _w, double _h, double _targetW, double _targetH);
     static double angleInRadians(double pNum);

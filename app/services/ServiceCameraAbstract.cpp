@@ -2,15 +2,17 @@
 
 #include "common/Log.h"
 #include "model/loading/EventActorLoader.h"
+#include "runtime/NativeStage.h"
 #include "runtime/Platform.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 
 namespace vorlix {
 
-ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform,
-                                             ui::ResourceManager& resourceManager)
+ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform, ui::ResourceManager& resourceManager,
+                                             const runtime::NativeStage& nativeStage)
     : ServiceAbstract(resourceManager)
-    , _platform(platform) {}
+    , _platform(platform)
+    , _nativeStage(nativeStage) {}
 
 ServiceCameraAbstract::~ServiceCameraAbstract() {
     _requestListeners.clear();
@@ -33,11 +35,16 @@ void ServiceCameraAbstract::_request(runtime::MediaRequest* request,
 }
 
 void ServiceCameraAbstract::_loadingPhoto(const QString& pUrl) {
-    prepareLoader().load(pUrl);
+    prepareLoader().load(pUrl, photoBox());
 }
 
 void ServiceCameraAbstract::_loadingPromisePhoto(const runtime::MediaPromise& pImagePromise) {
-    prepareLoader().loadPromise(pImagePromise);
+    prepareLoader().loadPromise(pImagePromise, photoBox());
+}
+
+QSizeF ServiceCameraAbstract::photoBox() const {
+    // The editor fits the photo into a part of the full screen.
+    return QSizeF(_nativeStage.fullScreenWidth(), _nativeStage.fullScreenHeight());
 }
 
 runtime::ImageLoader& ServiceCameraAbstract::prepareLoader() {

@@ -11,8 +11,9 @@
 #include <memory>
 
 namespace runtime {
+class NativeStage;
 class Platform;
-}
+} // namespace runtime
 
 namespace vorlix {
 
@@ -20,7 +21,8 @@ namespace vorlix {
 // after "LOADING_FINISHED".
 class ServiceCameraAbstract : public ServiceAbstract {
 public:
-    ServiceCameraAbstract(runtime::Platform& platform, ui::ResourceManager& resourceManager);
+    ServiceCameraAbstract(runtime::Platform& platform, ui::ResourceManager& resourceManager,
+                          const runtime::NativeStage& nativeStage);
     ~ServiceCameraAbstract() override;
 
 protected:
@@ -44,10 +46,13 @@ protected:
 private:
     // A held loader (kept after a failed load) is cleared first.
     runtime::ImageLoader& prepareLoader();
+    // The box the photo will be fitted into, at most: the loader may reduce it to twice its fit there.
+    QSizeF photoBox() const;
     void onLoaded(std::shared_ptr<runtime::Bitmap> bitmap);
     void onLoadFailed();
 
     runtime::Platform& _platform;
+    const runtime::NativeStage& _nativeStage;
     runtime::Lifetime _requestListeners;
     runtime::Lifetime _loaderListeners;
 };

@@ -4,6 +4,7 @@
 #include "runtime/MediaPromise.h"
 #include "runtime/Signal.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
@@ -19,9 +20,12 @@ public:
     ImageLoader(const ImageLoader&) = delete;
     ImageLoader& operator=(const ImageLoader&) = delete;
 
+    // `fitBox` is the box the picture will be fitted into, aspect kept: the loader may deliver the picture
+    // with fewer pixels than it has, but, within its own bound on size, never fewer than twice its fitted
+    // size on either side (the bitmap keeps the picture's own size). An empty box asks for no such reduction.
     // A local path or a file: URL.
-    virtual void load(const QString& url) = 0;
-    virtual void loadPromise(const MediaPromise& promise) = 0;
+    virtual void load(const QString& url, QSizeF fitBox) = 0;
+    virtual void loadPromise(const MediaPromise& promise, QSizeF fitBox) = 0;
     // Cancels the load under way and drops the picture held.
     virtual void unload() = 0;
 

@@ -1,65 +1,22 @@
 #include "runtime/QtImageLoader.h"
 
 #include "runtime/EventDispatcher.h"
+#include "runtime/internal/PictureDecoder.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
 
 namespace runtime {
 
 namespace {
 
-using Result = QtImageLoader::Result;
-using Outcome = QtImageLoader::Outcome;
+using Outcome = DecodedPicture::Outcome;
 
-// Formats that cannot scale while decoding read the full picture first.
-constexpr int allocationLimitMb = 512;
-
-QSize bounded(QSize size) {
-    if (size.width() <= QtImageLoader::maxSide && size.height() <= QtImageLoader::maxSide) return size;
-    QSize scaled = size.scaled(QtImageLoader::maxSide, QtImageLoader::maxSide, Qt::KeepAspectRatio);
-    return scaled.expandedTo(QSize(1, 1));
-}
-
-Result finished(QImage image) {
-    if (image.isNull()) return {Outcome::DecodeFailed, {}};
-    const QSize size = bounded(image.size());
-    if (size != image.size()) image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return {Outcome::Decoded, std::move(image)};
-}
-
-Result decode(QIODevice* device) {
-    QImageReader reader(device);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(allocationLimitMb);
-    const QSize size = reader.size();
-    if (size.isValid()) reader.setScaledSize(bounded(size));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        qCDebug(lcRuntime) << "image decoding failed:" << reader.errorString();
-        return {Outcome::DecodeFailed, {}};
-    }
-    return finished(std::move(image));
-}
-
-Result decodeFile(const QString& path) {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        qCDebug(lcRuntime) << "image file cannot be read:" << path;
-        return {Outcome::ReadFailed, {}};
-    }
-    return decode(&file);
-}
-
-Result decodeBytes(QByteArray bytes) {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return decode(&buffer);
-}
+std::atomic<int> running{0};
 
 // A local path for a path or a file:/qrc: URL; empty for anything else.
 QString localPath(const QString& url) {
@@ -72,53 +29,102 @@ QString localPath(const QString& url) {
 
 } // namespace
 
+struct QtImageLoader::Job {
+    std::stop_source stop;
+    std::mutex mutex;
+    // Null once nobody waits for the answer.
+    QObject* receiver = nullptr;
+};
+
 QtImageLoader::QtImageLoader() = default;
 
-QtImageLoader::~QtImageLoader() = default;
-
-void QtImageLoader::load(const QString& url) {
-    const QString path = localPath(url);
-    if (path.isEmpty()) qCDebug(lcRuntime) << "image address is not a local file:" << url;
-    start([path] { return decodeFile(path); });
+QtImageLoader::~QtImageLoader() {
+    stopJob();
 }
 
-void QtImageLoader::loadPromise(const MediaPromise& promise) {
+int QtImageLoader::runningDecodes() {
+    return running.load();
+}
+
+void QtImageLoader::load(const QString& url, QSizeF fitBox) {
+    const QString path = localPath(url);
+    if (path.isEmpty()) qCDebug(lcRuntime) << "image address is not a local file:" << url;
+    start([path, fitBox](std::stop_token stop) { return PictureDecoder::decodeFile(path, fitBox, stop); });
+}
+
+void QtImageLoader::loadPromise(const MediaPromise& promise, QSizeF fitBox) {
     if (const auto& file = promise.file()) {
-        start([path = *file] { return decodeFile(path); });
+        start([path = *file, fitBox](std::stop_token stop) {
+            return PictureDecoder::decodeFile(path, fitBox, stop);
+        });
     } else if (!promise.bytes().isEmpty()) {
-        start([bytes = promise.bytes()] { return decodeBytes(bytes); });
+        start([bytes = promise.bytes(), fitBox](std::stop_token stop) {
+            return PictureDecoder::decodeBytes(bytes, fitBox, stop);
+        });
     } else {
         // An image in memory, or nothing (a null image fails as undecodable).
-        start([image = promise.image()] { return finished(image); });
+        start([image = promise.image()](std::stop_token) { return PictureDecoder::decodeImage(image); });
     }
 }
 
 void QtImageLoader::unload() {
-    _watcher.reset();
+    stopJob();
     clearContent();
 }
 
-void QtImageLoader::start(std::function<Result()> work) {
-    unload();
-    _watcher = std::make_unique<QFutureWatcher<Result>>();
-    auto* watcher = _watcher.get();
-    QObject::connect(watcher, &QFutureWatcherBase::finished, watcher, [this, watcher] { finish(watcher); });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+void QtImageLoader::stopJob() {
+    if (!_job) return;
+    {
+        std::lock_guard lock(_job->mutex);
+        _job->receiver = nullptr;
+    }
+    _job->stop.request_stop();
+    _job.reset();
 }
 
-void QtImageLoader::finish(QFutureWatcher<Result>* watcher) {
-    // The watcher is the sender: let it go later, since a listener may destroy this loader.
-    _watcher.release();
-    watcher->deleteLater();
-    Result result = watcher->result();
-    switch (result.outcome) {
+void QtImageLoader::start(std::function<DecodedPicture(std::stop_token)> work) {
+    unload();
+    auto job = std::make_shared<Job>();
+    job->receiver = &_receiver;
+    _job = job;
+    ++running;
+    try {
+        std::thread([job, work = std::move(work), loader = this] {
+            DecodedPicture picture = work(job->stop.get_token());
+            {
+                std::lock_guard lock(job->mutex);
+                // The receiver belongs to the loader: while it is set, the loader exists.
+                if (job->receiver)
+                    QMetaObject::invokeMethod(
+                        job->receiver,
+                        [loader, job, picture = std::move(picture)]() mutable {
+                            loader->finish(job, std::move(picture));
+                        },
+                        Qt::QueuedConnection);
+            }
+            --running;
+        }).detach();
+    } catch (const std::system_error&) {
+        --running;
+        qCDebug(lcRuntime) << "no thread for the image decoding";
+        QMetaObject::invokeMethod(
+            &_receiver, [this, job] { finish(job, DecodedPicture::failed(Outcome::Undecodable)); },
+            Qt::QueuedConnection);
+    }
+}
+
+void QtImageLoader::finish(const std::shared_ptr<Job>& job, DecodedPicture picture) {
+    if (_job != job) return;
+    _job.reset();
+    switch (picture.outcome) {
     case Outcome::Decoded:
-        notifyComplete(std::make_shared<Bitmap>(std::move(result.image)));
+        notifyComplete(std::make_shared<Bitmap>(std::move(picture.image), picture.size));
         break;
-    case Outcome::DecodeFailed:
+    case Outcome::Undecodable:
+    case Outcome::Cancelled:
         notifyError();
         break;
-    case Outcome::ReadFailed:
+    case Outcome::Unreadable:
         notifyIoError();
         break;
     }

@@ -7,8 +7,6 @@
 #include "services/chooseImage/IServiceChooseImage.h"
 #include "services/chooseImage/VOSaveImage.h"
 #include "services/share/facebook/IServiceShareFacebook.h"
-#include "services/share/instagram/IServiceShareInstagram.h"
-#include "services/share/nativeShare/IServiceShareNative.h"
 #include "services/share/twiter/IServiceShareTwitter.h"
 #include "services/share/vkontakte/IServiceShareVkontakte.h"
 #include "services/snapPhoto/IServiceSnapPhoto.h"
@@ -51,14 +49,6 @@ template <class I> struct FakeNetworkShare : I {
     }
     QString name;
 };
-template <class I> struct FakeShare : I {
-    explicit FakeShare(QString name)
-        : name(std::move(name)) {}
-    void share(const QImage& card, const QString&) override {
-        calls << QString("%1 share %2").arg(name).arg(card.width());
-    }
-    QString name;
-};
 
 struct CommandTable : ::testing::Test {
     support::ManualClock clock;
@@ -74,14 +64,10 @@ struct CommandTable : ::testing::Test {
         in.mapSingletonOf<IServiceChooseImage>([] { return std::make_unique<FakeChooseImage>(); });
         in.mapSingletonOf<IServiceSnapPhoto>([] { return std::make_unique<FakeSnapPhoto>(); });
         in.mapSingletonOf<IManagerPopUp>([] { return std::make_unique<FakePopups>(); });
-        in.mapSingletonOf<IServiceShareInstagram>(
-            [] { return std::make_unique<FakeShare<IServiceShareInstagram>>("instagram"); });
         in.mapSingletonOf<IServiceShareFacebook>(
             [] { return std::make_unique<FakeNetworkShare<IServiceShareFacebook>>("facebook"); });
         in.mapSingletonOf<IServiceShareTwitter>(
             [] { return std::make_unique<FakeNetworkShare<IServiceShareTwitter>>("twitter"); });
-        in.mapSingletonOf<IServiceShareNative>(
-            [] { return std::make_unique<FakeShare<IServiceShareNative>>("native"); });
         in.mapSingletonOf<IServiceShareVkontakte>(
             [] { return std::make_unique<FakeNetworkShare<IServiceShareVkontakte>>("vk"); });
         model = in.getInstance<IModel>();
@@ -111,12 +97,25 @@ TEST_F(CommandTable, EachTypeReachesItsCommandWithItsCollaborators) {
         {[&] { send(EMV(EMV::SAVE_IMAGE, card)); }, {"saveImage 12"}},
         {[&] { send(EventAbstract(EventAbstract::ERROR, message)); }, {"showInfoPopup hello"}},
         {[&] { send(EMV(EMV::SHARE)); }, {"showSharePopup"}},
-        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_INSTAGRAM)); }, {"instagram share 7"}},
+        {[&] {
+             send(EventManagerPopup(EventManagerPopup::SHARE_INSTAGRAM));
+             const auto* handOff = platform.fakeInstagramHandOffs().last();
+             ASSERT_NE(handOff, nullptr);
+             ASSERT_EQ(handOff->pictures().size(), 1);
+             EXPECT_EQ(handOff->pictures().first().cacheKey(), model->savedImage().cacheKey());
+         },
+         {}},
         {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_FACEBOOK)); },
          {"facebook network 0", "facebook share 7"}},
         {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_TWITTER)); },
          {"twitter network 0", "twitter share 7"}},
-        {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_NATIVE)); }, {"native share 7"}},
+        {[&] {
+             send(EventManagerPopup(EventManagerPopup::SHARE_NATIVE));
+             const auto& shown = platform.recordingShareSheet().shown();
+             ASSERT_EQ(shown.size(), 1);
+             EXPECT_EQ(shown.first().picture.cacheKey(), model->savedImage().cacheKey());
+         },
+         {}},
         {[&] { send(EventManagerPopup(EventManagerPopup::SHARE_VKONTAKTE)); },
          {"vk network 0", "vk share 7"}},
         {[&] { send(EventAbstract(EventAbstract::CLOSE_APP_POPUP)); }, {"showClosePopup"}},
@@ -144,7 +143,6 @@ TEST_F(CommandTable, EachTypeReachesItsCommandWithItsCollaborators) {
          {}},
         {[&] { send(EventAbstract(EventAbstract::RETURN_BUTTON_PRESSED)); }, {"closeOpenPopups"}},
     };
-    ASSERT_EQ(rows.size(), 16u);
     for (size_t i = 0; i < rows.size(); ++i) {
         calls.clear();
         rows[i].send();

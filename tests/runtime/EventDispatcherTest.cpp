@@ -12,8 +12,12 @@ TEST(EventDispatcher, CallsByPriorityThenOrderAndStopsImmediately) {
     EventDispatcher dispatcher;
     QStringList calls;
     auto a = dispatcher.addEventListener("t", [&](Event&) { calls << "a"; });
-    auto b = dispatcher.addEventListener("t", [&](Event&) { calls << "b"; }, 10);
-    auto c = dispatcher.addEventListener("t", [&](Event& e) { calls << "c"; e.stopImmediatePropagation(); });
+    auto b = dispatcher.addEventListener(
+        "t", [&](Event&) { calls << "b"; }, 10);
+    auto c = dispatcher.addEventListener("t", [&](Event& e) {
+        calls << "c";
+        e.stopImmediatePropagation();
+    });
     auto d = dispatcher.addEventListener("t", [&](Event&) { calls << "d"; });
     dispatcher.dispatchEventWith("t");
     EXPECT_EQ(calls, (QStringList{"b", "a", "c"}));

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <optional>
 
@@ -85,7 +86,7 @@ protected:
 
     // Lets every worker finish and every queued notice arrive.
     void settle() {
-        QThreadPool::globalInstance()->waitForDone();
+        EXPECT_TRUE(support::waitFor([] { return QtImageLoader::runningDecodes() == 0; }));
         support::drainEvents();
     }
 
@@ -98,7 +99,7 @@ protected:
 } // namespace
 
 TEST_F(QtImageLoaderTest, ExifOrientationSixComesUpright) {
-    _loader.load(QUrl::fromLocalFile(file("rotated.jpg", jpegWithOrientation(halves(), 6))).toString());
+    _loader.load(QUrl::fromLocalFile(file("rotated.jpg", jpegWithOrientation(halves(), 6))).toString(), {});
     const Outcome& outcome = waitForAnswer();
     ASSERT_EQ(outcome.completes, 1);
     const QImage& image = outcome.bitmap->bitmapData();
@@ -127,7 +128,7 @@ TEST_F(QtImageLoaderTest, LongerSideIsBoundedKeepingTheAspect) {
         QImage image(c.size, QImage::Format_RGB32);
         image.fill(Qt::green);
         _outcome = {};
-        _loader.load(file("big.png", encode(image, "png")));
+        _loader.load(file("big.png", encode(image, "png")), {});
         const Outcome& outcome = waitForAnswer();
         ASSERT_EQ(outcome.completes, 1);
         EXPECT_EQ(outcome.bitmap->bitmapData().size(), c.expected);
@@ -156,7 +157,7 @@ TEST_F(QtImageLoaderTest, FailuresAreReportedByKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _outcome = {};
-        _loader.load(c.url);
+        _loader.load(c.url, {});
         const Outcome& outcome = waitForAnswer();
         settle();
         EXPECT_EQ(outcome.completes, 0);
@@ -164,6 +165,40 @@ TEST_F(QtImageLoaderTest, FailuresAreReportedByKind) {
         EXPECT_EQ(outcome.ioErrors, c.ioErrors);
         EXPECT_EQ(_loader.content(), nullptr);
     }
+}
+
+// A pipe or a device would block the worker in open() or read() for good; nothing is opened but a regular
+// file, and no load ever occupies Qt's global pool, which the application waits for when it quits.
+TEST_F(QtImageLoaderTest, OnlyRegularFilesAreOpened) {
+    const QString pipe = _dir.filePath("pipe.jpg");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QFile::link(pipe, _dir.filePath("link-to-pipe.jpg"));
+    for (const QString& path : {pipe, _dir.filePath("link-to-pipe.jpg"), QStringLiteral("/dev/zero")}) {
+        SCOPED_TRACE(qPrintable(path));
+        _outcome = {};
+        _loader.load(path, QSizeF(540, 960));
+        EXPECT_EQ(QThreadPool::globalInstance()->activeThreadCount(), 0);
+        const Outcome& outcome = waitForAnswer();
+        EXPECT_EQ(outcome.ioErrors, 1);
+        EXPECT_EQ(outcome.total(), 1);
+        settle();
+    }
+}
+
+// A reduced decode: fewer pixels than the picture has, never fewer than twice its fit, the bitmap at the
+// picture's own size.
+TEST_F(QtImageLoaderTest, ReducesForTheFitBoxAndKeepsThePicturesSize) {
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.fill(QColor(10, 120, 200));
+    _loader.loadPromise(MediaPromise::fromBytes(jpegWithOrientation(image, 6)), QSizeF(75, 100));
+    const Outcome& outcome = waitForAnswer();
+    ASSERT_EQ(outcome.completes, 1);
+    EXPECT_EQ(outcome.bitmap->width(), 600);
+    EXPECT_EQ(outcome.bitmap->height(), 800);
+    // Fitted 75 x 100: a quarter is 150 x 200, twice that; an eighth would be less.
+    EXPECT_EQ(outcome.bitmap->bitmapData().size(), QSize(150, 200));
+    outcome.bitmap->dispose();
+    EXPECT_EQ(outcome.bitmap->width(), 0);
 }
 
 TEST_F(QtImageLoaderTest, LoadsFromMediaPromises) {
@@ -187,7 +222,7 @@ TEST_F(QtImageLoaderTest, LoadsFromMediaPromises) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _outcome = {};
-        _loader.loadPromise(c.promise);
+        _loader.loadPromise(c.promise, {});
         const Outcome& outcome = waitForAnswer();
         ASSERT_EQ(outcome.completes, 1);
         EXPECT_EQ(outcome.bitmap->bitmapData().size(), c.size);
@@ -213,7 +248,7 @@ TEST_F(QtImageLoaderTest, EmptyPromisesFail) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _outcome = {};
-        _loader.loadPromise(c.promise);
+        _loader.loadPromise(c.promise, {});
         const Outcome& outcome = waitForAnswer();
         settle();
         EXPECT_EQ(outcome.completes, 0);
@@ -223,8 +258,8 @@ TEST_F(QtImageLoaderTest, EmptyPromisesFail) {
 }
 
 TEST_F(QtImageLoaderTest, NoticesComeLaterNeverWithinTheCall) {
-    _loader.loadPromise(MediaPromise());
-    _loader.loadPromise(MediaPromise::fromImage(halves()));
+    _loader.loadPromise(MediaPromise(), {});
+    _loader.loadPromise(MediaPromise::fromImage(halves()), {});
     EXPECT_EQ(_outcome.total(), 0);
     settle();
     EXPECT_EQ(_outcome.completes, 1) << "only the newer load answers";
@@ -232,12 +267,12 @@ TEST_F(QtImageLoaderTest, NoticesComeLaterNeverWithinTheCall) {
 }
 
 TEST_F(QtImageLoaderTest, UnloadCancelsAndDropsThePicture) {
-    _loader.loadPromise(MediaPromise::fromImage(halves()));
+    _loader.loadPromise(MediaPromise::fromImage(halves()), {});
     _loader.unload();
     settle();
     EXPECT_EQ(_outcome.total(), 0);
 
-    _loader.loadPromise(MediaPromise::fromImage(halves()));
+    _loader.loadPromise(MediaPromise::fromImage(halves()), {});
     waitForAnswer();
     ASSERT_NE(_loader.content(), nullptr);
     _loader.unload();
@@ -256,7 +291,7 @@ TEST(QtImageLoader, ListenerMayDestroyTheLoader) {
         subscription = {};
         loader.reset();
     });
-    loader->loadPromise(MediaPromise::fromImage(halves()));
+    loader->loadPromise(MediaPromise::fromImage(halves()), {});
     ASSERT_TRUE(support::waitFor([&] { return delivered != nullptr; }));
     support::drainEvents();
     EXPECT_EQ(loader, nullptr);

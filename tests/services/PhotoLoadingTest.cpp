@@ -178,6 +178,9 @@ TEST(PhotoLoading, GalleryFileIsLoadedByItsAddressAndDeliveredOnceAfterTheOverla
     EXPECT_EQ(f.bus.heard, QStringList{STARTED});
     ASSERT_NE(f.platform.imageLoader(), nullptr);
     EXPECT_EQ(f.loader().urls(), QStringList{"/photos/beach.jpg"});
+    // The editor fits the photo into part of the full screen: the loader may reduce it for that.
+    EXPECT_EQ(f.loader().fitBoxes(),
+              QList<QSizeF>{QSizeF(f.stage.fullScreenWidth(), f.stage.fullScreenHeight())});
 
     f.loader().complete(support::solidImage({300, 200}, Qt::blue));
     EXPECT_EQ(f.bus.heard, (QStringList{STARTED, FINISHED, LOADED}));

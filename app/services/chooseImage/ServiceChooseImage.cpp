@@ -17,7 +17,7 @@ constexpr int maxNameTries = 1000;
 } // namespace
 
 ServiceChooseImage::ServiceChooseImage(ui::Window& window)
-    : ServiceCameraAbstract(window.platform(), window.resourceManager())
+    : ServiceCameraAbstract(window.platform(), window.resourceManager(), window.nativeStage())
     , _window(window) {}
 
 ServiceChooseImage::~ServiceChooseImage() = default;

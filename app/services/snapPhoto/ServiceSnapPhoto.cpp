@@ -7,7 +7,7 @@
 namespace vorlix {
 
 ServiceSnapPhoto::ServiceSnapPhoto(ui::Window& window)
-    : ServiceCameraAbstract(window.platform(), window.resourceManager()) {}
+    : ServiceCameraAbstract(window.platform(), window.resourceManager(), window.nativeStage()) {}
 
 ServiceSnapPhoto::~ServiceSnapPhoto() = default;
 

@@ -213,7 +213,7 @@ void ViewCreateVorlix::putLoadedImage(const std::shared_ptr<runtime::Bitmap>& bi
     _widthResContainer = static_cast<int>(std::trunc(ew - 2 * pad));
     _heightResContainer = static_cast<int>(std::trunc(eh - barBottom() - 2 * pad));
 
-    _image = Utils::resizeAcpectRation(bitmap->bitmapData(), _widthResContainer, _heightResContainer);
+    _image = Utils::resizeAcpectRation(*bitmap, _widthResContainer, _heightResContainer);
     // A delivered photo serves one placement.
     bitmap->dispose();
     qCDebug(lcVorlix) << "photo placed at" << _image.size() << "in" << _widthResContainer << "x"
