@@ -59,7 +59,7 @@ struct Legibility {
 
 // The stage rendered as the window shows it.
 QImage renderStage(AppFixture& app) {
-    const QSize size(app.stage.stageWidth(), app.stage.stageHeight());
+    const QSize size(app.nativeStage().stageWidth(), app.nativeStage().stageHeight());
     QImage picture(size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::black);
     QPainter painter(&picture);

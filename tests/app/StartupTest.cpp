@@ -4,6 +4,7 @@
 #include "runtime/NativeStage.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/VOChooseImage.h"
+#include "support/SolidImage.h"
 #include "ui/PopUpManager.h"
 #include "views/components/screenLoader/ScreenLoader.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
@@ -17,9 +18,7 @@ using namespace vorlix;
 TEST(Startup, LaunchImageFittedAndCentredThenGoneWithTheStartScreen) {
     AppFixture app({600, 900});
     ASSERT_TRUE(app.platform.imageLoader());
-    QImage splash(100, 100, QImage::Format_ARGB32_Premultiplied);
-    splash.fill(Qt::white);
-    app.platform.imageLoader()->complete(splash);
+    app.platform.imageLoader()->complete(support::solidImage({100, 100}, Qt::white));
     ASSERT_TRUE(app.boot->launchImage());
     EXPECT_EQ(app.boot->launchImage()->geometry(), QRectF(100, 250, 400, 400));
     EXPECT_TRUE(app.boot->launchImage()->isOnStage());
@@ -54,17 +53,17 @@ TEST(BackKey, RoutedByTheActiveScreen) {
     app.startDisplay();
     app.record({EventAbstract::CLOSE_APP_POPUP, EventAbstract::RETURN_BUTTON_PRESSED});
     app.pressKey(runtime::KeyboardEvent::BACK); // before the theme is ready
-    EXPECT_EQ(app.heard, QStringList{EventAbstract::RETURN_BUTTON_PRESSED});
+    EXPECT_EQ(app.recorder.heard, QStringList{EventAbstract::RETURN_BUTTON_PRESSED});
 
     app.finishThemeLoading();
     app.clock.advanceFrames(50);
-    app.heard.clear();
+    app.recorder.heard.clear();
     app.pressKey(runtime::KeyboardEvent::BACK);
     app.pressKey(Qt::Key_A);
-    EXPECT_EQ(app.heard, QStringList{EventAbstract::CLOSE_APP_POPUP});
+    EXPECT_EQ(app.recorder.heard, QStringList{EventAbstract::CLOSE_APP_POPUP});
 
     runtime::KeyboardEvent back(runtime::KeyboardEvent::KEY_DOWN, runtime::KeyboardEvent::BACK);
-    app.stage.dispatchEvent(back);
+    app.nativeStage().dispatchEvent(back);
     EXPECT_TRUE(back.isDefaultPrevented());
 }
 
@@ -89,12 +88,12 @@ TEST(BusyOverlay, NotCountedAndTheSpinnerCentred) {
     auto* view = static_cast<ViewMain*>(main.navigator()->activeScreen());
     const QPointF button = view->buttonChoosePhoto()->bounds(nullptr).center();
     app.tap(button);
-    EXPECT_TRUE(app.heard.isEmpty());
+    EXPECT_TRUE(app.recorder.heard.isEmpty());
 
     app.bus().dispatchEvent(finished);
     EXPECT_EQ(main.screenLoader(), nullptr);
     app.tap(button);
-    EXPECT_EQ(app.heard, QStringList{EventMediatorViewMain::CHOOSE_IMAGE});
+    EXPECT_EQ(app.recorder.heard, QStringList{EventMediatorViewMain::CHOOSE_IMAGE});
 }
 
 TEST(BackKey, OnTheEditorItClosesAndTheEditorStays) {
@@ -110,7 +109,7 @@ TEST(BackKey, OnTheEditorItClosesAndTheEditorStays) {
     app.record({EventAbstract::CLOSE_APP_POPUP, EventAbstract::RETURN_BUTTON_PRESSED});
     app.pressKey(runtime::KeyboardEvent::BACK);
     app.clock.advanceFrames(60);
-    EXPECT_EQ(app.heard, QStringList{EventAbstract::RETURN_BUTTON_PRESSED});
+    EXPECT_EQ(app.recorder.heard, QStringList{EventAbstract::RETURN_BUTTON_PRESSED});
     EXPECT_EQ(app.main().navigator()->activeScreenID(), Main::VIEW_CREATE_VORLIX);
 }
 
@@ -127,22 +126,24 @@ TEST(BackKey, OnTheStartScreenAsksOnceWhetherToQuit) {
 TEST(Startup, ResizeSizesTheDisplayAndDeactivationStopsItUntilActivation) {
     AppFixture app;
     app.start();
+    runtime::NativeStage& stage = app.nativeStage();
     int heardFirst = 0, sizeSeen = 0;
-    app.lifetime += app.stage.addEventListener(runtime::NativeStage::RESIZE, [&](runtime::Event&) {
-        if (!heardFirst++) sizeSeen = app.starter().stage().stageWidth();
-    });
-    app.stage.resize({400, 700});
+    const runtime::Subscription resized =
+        stage.addEventListener(runtime::NativeStage::RESIZE, [&](runtime::Event&) {
+            if (!heardFirst++) sizeSeen = app.starter().stage().stageWidth();
+        });
+    stage.resize({400, 700});
     ASSERT_EQ(heardFirst, 1);
-    EXPECT_EQ(sizeSeen, app.stage.stageWidth()); // the display's handler ran first
-    EXPECT_EQ(app.starter().stage().stageHeight(), app.stage.stageHeight());
-    EXPECT_EQ(app.starter().viewPort().size(), QSize(app.stage.stageWidth(), app.stage.stageHeight()));
+    EXPECT_EQ(sizeSeen, stage.stageWidth()); // the display's handler ran first
+    EXPECT_EQ(app.starter().stage().stageHeight(), stage.stageHeight());
+    EXPECT_EQ(app.starter().viewPort().size(), QSize(stage.stageWidth(), stage.stageHeight()));
 
-    app.stage.dispatchEventWith(runtime::NativeStage::DEACTIVATE);
+    stage.dispatchEventWith(runtime::NativeStage::DEACTIVATE);
     EXPECT_FALSE(app.starter().isStarted());
-    app.stage.dispatchEventWith(runtime::NativeStage::ACTIVATE);
+    stage.dispatchEventWith(runtime::NativeStage::ACTIVATE);
     EXPECT_TRUE(app.starter().isStarted());
-    app.stage.dispatchEventWith(runtime::NativeStage::ACTIVATE); // no second start pending
-    app.stage.dispatchEventWith(runtime::NativeStage::DEACTIVATE);
+    stage.dispatchEventWith(runtime::NativeStage::ACTIVATE); // no second start pending
+    stage.dispatchEventWith(runtime::NativeStage::DEACTIVATE);
     EXPECT_FALSE(app.starter().isStarted());
 }
 

@@ -4,21 +4,17 @@
 #include "controller/CommandGetImageFullFieldRequest.h"
 #include "controller/CommandRefreshImage.h"
 #include "display/Quad.h"
-#include "display/Sprite.h"
-#include "display/Starter.h"
-#include "display/TouchProcessor.h"
 #include "model/IModel.h"
 #include "model/Model.h"
 #include "mvc/Context.h"
-#include "runtime/NativeStage.h"
-#include "runtime/Platform.h"
 #include "services/chooseImage/VOChooseImage.h"
 #include "services/chooseImage/VOSaveImage.h"
-#include "support/ManualClock.h"
+#include "support/BusRecorder.h"
+#include "support/Harness.h"
+#include "support/SolidImage.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/Theme.h"
-#include "ui/Window.h"
 #include "views/components/imageDraggable/DragContainer.h"
 #include "views/components/itemsList/EventItemsList.h"
 #include "views/components/itemsList/ItemsList.h"
@@ -35,16 +31,10 @@
 
 namespace editortest {
 
-inline QImage solid(int width, int height, QColor color) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(color);
-    return image;
-}
-
 // The editor alone on a hidden 720 × 1210 stage and a manual clock, with its mediator wired to a small
 // context whose model holds the photo. The tool bar's buttons have 40-pixel skins, so the tool bar is
 // trunc(40 + 1.5 × 14) = 61 high and the photo area 692 × 1000 (pad 14, header 121, bar bottom 182).
-class EditorFixture : public ::testing::Test {
+class EditorFixture : public ::testing::Test, public support::Harness {
 protected:
     static constexpr int W = 720, H = 1210;
     static constexpr int PAD = 14, BAR_BOTTOM = 182, AREA_W = 692, AREA_H = 1000;
@@ -53,41 +43,38 @@ protected:
     static inline const QColor CLOSE_COLOR{255, 0, 255};
 
     EditorFixture()
-        : window(clock, platform, runtime::NativeStage::Options{{W, H}, false})
-        , nativeStage(window.nativeStage())
-        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
+        : Harness({W, H}) {
         styleControls();
-        starter.start();
         context.startup();
         context.injector().mapSingletonOf<vorlix::IModel, vorlix::Model>();
         context.commandMap().mapEvent<vorlix::CommandGetImageFullFieldRequest>(EMV::GET_IMAGE);
         context.commandMap().mapEvent<vorlix::CommandRefreshImage>(EMV::REFRESH_IMAGE);
         context.mediatorMap().mapView<vorlix::ViewCreateVorlix, vorlix::MediatorViewCreateVorlix>();
-        context.mediatorMap().setStage(&starter.stage());
+        context.mediatorMap().setStage(&stage());
         model = context.injector().getInstance<vorlix::IModel>();
-        for (const QString& type :
-             {EMV::GET_IMAGE, EMV::REFRESH_IMAGE, EMV::SAVE_IMAGE, EMV::SHARE, EMV::BACK})
-            lifetime += context.eventDispatcher().on<EMV>(type, [this](EMV& e) {
-                heard << e.type();
-                cards.push_back(e.payload<std::shared_ptr<vorlix::VOSaveImage>>());
-            });
+        recorder.listen<EMV>(context.eventDispatcher(),
+                             {EMV::GET_IMAGE, EMV::REFRESH_IMAGE, EMV::SAVE_IMAGE, EMV::SHARE, EMV::BACK},
+                             [this](EMV& e) {
+                                 cards.push_back(e.payload<std::shared_ptr<vorlix::VOSaveImage>>());
+                                 return e.type();
+                             });
 
         auto view = std::make_unique<vorlix::ViewCreateVorlix>();
         view->setSize(W, H);
-        editor = static_cast<display::Sprite&>(*starter.root()).addChild(std::move(view));
-        starter.stage().validateQueued();
+        editor = add(std::move(view));
     }
-    ~EditorFixture() override { lifetime.clear(); }
 
     using EMV = vorlix::EventMediatorViewCreateVorlix;
 
     // The theme's pictures, skins that show on a render, and empty sticker atlases.
     void styleControls() {
         theme.setInitializerForClass<vorlix::ViewCreateVorlix>([](vorlix::ViewCreateVorlix& v) {
-            v.backgroundHeader({display::Texture(solid(30, 30, Qt::darkGray)), QRect(10, 10, 10, 10)});
-            v.logoIcon(display::Texture(solid(100, 50, LOGO_COLOR)));
-            v.backgroundScreen({display::Texture(solid(30, 30, Qt::gray)), QRect(10, 10, 10, 10)});
-            v.backImage(display::Texture(solid(10, 30, Qt::white)));
+            v.backgroundHeader(
+                {display::Texture(support::solidImage({30, 30}, Qt::darkGray)), QRect(10, 10, 10, 10)});
+            v.logoIcon(display::Texture(support::solidImage({100, 50}, LOGO_COLOR)));
+            v.backgroundScreen(
+                {display::Texture(support::solidImage({30, 30}, Qt::gray)), QRect(10, 10, 10, 10)});
+            v.backImage(display::Texture(support::solidImage({10, 30}, Qt::white)));
         });
         const auto skin = [](double side, QColor color) {
             return [side, color](ui::Button& b) {
@@ -101,8 +88,8 @@ protected:
         theme.setInitializerForClass<ui::Button>(skin(40, Qt::black), vorlix::Constants::BUTTON_SAVE);
         theme.setInitializerForClass<ui::Button>(skin(30, Qt::black), vorlix::Constants::BUTTON_COLLAPSE);
         theme.setInitializerForClass<vorlix::ItemsList>([](vorlix::ItemsList& list) {
-            list.collapseOpen(display::Texture(solid(10, 30, Qt::white)));
-            list.collapseClose(display::Texture(solid(10, 30, Qt::white)));
+            list.collapseOpen(display::Texture(support::solidImage({10, 30}, Qt::white)));
+            list.collapseClose(display::Texture(support::solidImage({10, 30}, Qt::white)));
             list.icons(display::TextureAtlas());
             list.icons2(display::TextureAtlas());
         });
@@ -110,7 +97,7 @@ protected:
 
     // Puts a photo of that size into the model and lets the editor ask for it.
     std::shared_ptr<runtime::Bitmap> placePhoto(QSize size, QColor color = Qt::blue) {
-        auto bitmap = std::make_shared<runtime::Bitmap>(solid(size.width(), size.height(), color));
+        auto bitmap = std::make_shared<runtime::Bitmap>(support::solidImage(size, color));
         auto record = std::make_shared<vorlix::VOChooseImage>();
         record->image(bitmap);
         model->originalBitmap(record);
@@ -129,7 +116,7 @@ protected:
     vorlix::DragContainer* addSticker(QSize pictureSize = {200, 100}) {
         auto item = std::make_shared<vorlix::VOImageList>();
         item->name(QStringLiteral("test_sticker"));
-        item->imageTexture(display::Texture(solid(pictureSize.width(), pictureSize.height(), STICKER_COLOR)));
+        item->imageTexture(display::Texture(support::solidImage(pictureSize, STICKER_COLOR)));
         vorlix::EventItemsList event(vorlix::EventItemsList::SELECTED_IMAGE, item);
         editor->itemsList()->dispatchEvent(event);
         return editor->currentDragImage();
@@ -141,33 +128,13 @@ protected:
     vorlix::DragContainer* stickerAt(int index) {
         return dynamic_cast<vorlix::DragContainer*>(layer().getChildAt(index));
     }
-    static QPointF centreOf(const display::DisplayObject* object) { return object->bounds(nullptr).center(); }
 
-    void touch(int id, display::TouchPhase phase, QPointF p) {
-        starter.touchProcessor().process({{id, phase, p}});
-    }
-    void press(QPointF p, int id = 1) { touch(id, display::TouchPhase::Began, p); }
-    void move(QPointF p, int id = 1) { touch(id, display::TouchPhase::Moved, p); }
-    void release(QPointF p, int id = 1) { touch(id, display::TouchPhase::Ended, p); }
-    void tap(QPointF p, QPointF drift = {}) {
-        press(p);
-        if (!drift.isNull()) move(p + drift);
-        release(p + drift);
-    }
-    void frame(double ms = 1000.0 / 60.0) { clock.advance(ms); }
-
-    support::ManualClock clock;
-    runtime::Platform platform;
-    ui::Window window;
-    runtime::NativeStage& nativeStage;
     ui::Theme theme{window};
-    display::Starter& starter;
     mvc::Context context{nullptr, false};
     vorlix::IModel* model = nullptr;
     vorlix::ViewCreateVorlix* editor = nullptr;
-    QStringList heard;
+    support::BusRecorder recorder;
     std::vector<std::shared_ptr<vorlix::VOSaveImage>> cards; // the card of each request heard; null for none
-    runtime::Lifetime lifetime;
 };
 
 } // namespace editortest

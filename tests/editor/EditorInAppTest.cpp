@@ -3,6 +3,7 @@
 #include "model/loading/EventActorLoader.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/VOChooseImage.h"
+#include "support/SolidImage.h"
 #include "ui/Button.h"
 #include "views/components/screenLoader/ScreenLoader.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
@@ -21,9 +22,7 @@ TEST(EditorInApp, DeliveredPhotoIsPlacedAfterTheFadeAndBackReturnsToTheStartScre
     app.record({EventMediatorViewCreateVorlix::GET_IMAGE, EventMediatorViewCreateVorlix::BACK});
 
     auto photo = std::make_shared<VOChooseImage>();
-    QImage pixels(400, 300, QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::blue);
-    photo->image(std::make_shared<runtime::Bitmap>(pixels));
+    photo->image(std::make_shared<runtime::Bitmap>(support::solidImage({400, 300}, Qt::blue)));
     EventServiceChooseImage loaded(EventServiceChooseImage::IMAGE_LOADED, photo);
     app.bus().dispatchEvent(loaded);
 
@@ -32,17 +31,17 @@ TEST(EditorInApp, DeliveredPhotoIsPlacedAfterTheFadeAndBackReturnsToTheStartScre
     auto* editor = dynamic_cast<ViewCreateVorlix*>(navigator->activeScreen());
     ASSERT_NE(editor, nullptr);
     app.clock.advanceFrames(30); // half of the 0.7 s cross-fade
-    EXPECT_TRUE(app.heard.isEmpty());
+    EXPECT_TRUE(app.recorder.heard.isEmpty());
     EXPECT_FALSE(editor->touchable());
 
     app.clock.advanceFrames(20);
-    EXPECT_EQ(app.heard, QStringList{EventMediatorViewCreateVorlix::GET_IMAGE});
+    EXPECT_EQ(app.recorder.heard, QStringList{EventMediatorViewCreateVorlix::GET_IMAGE});
     ASSERT_NE(editor->displayImage(), nullptr);
     EXPECT_TRUE(photo->image()->isDisposed());
     EXPECT_TRUE(editor->touchable());
 
     editor->buttonBack()->dispatchEventWith(display::Events::TRIGGERED);
-    EXPECT_EQ(app.heard.last(), EventMediatorViewCreateVorlix::BACK);
+    EXPECT_EQ(app.recorder.heard.last(), EventMediatorViewCreateVorlix::BACK);
     EXPECT_EQ(navigator->activeScreenID(), Main::VIEW_MAIN);
     app.clock.advanceFrames(50);
     EXPECT_NE(dynamic_cast<ViewMain*>(navigator->activeScreen()), nullptr);
@@ -52,11 +51,9 @@ TEST(EditorInApp, DeliveredPhotoIsPlacedAfterTheFadeAndBackReturnsToTheStartScre
 TEST(EditorInApp, TheBusyOverlayCoversTheWholeStageAfterTheWindowGrows) {
     AppFixture app;
     app.start();
-    app.stage.resize({700, 1100});
+    app.nativeStage().resize({700, 1100});
     auto photo = std::make_shared<VOChooseImage>();
-    QImage pixels(400, 300, QImage::Format_ARGB32_Premultiplied);
-    pixels.fill(Qt::blue);
-    photo->image(std::make_shared<runtime::Bitmap>(pixels));
+    photo->image(std::make_shared<runtime::Bitmap>(support::solidImage({400, 300}, Qt::blue)));
     EventServiceChooseImage loaded(EventServiceChooseImage::IMAGE_LOADED, photo);
     app.bus().dispatchEvent(loaded);
     app.clock.advanceFrames(60);
@@ -67,11 +64,11 @@ TEST(EditorInApp, TheBusyOverlayCoversTheWholeStageAfterTheWindowGrows) {
     const QPointF save = editor->buttonSave()->bounds(nullptr).center();
     ASSERT_GT(save.x(), 540) << "the save button lies beyond the first width";
     app.tap(save);
-    ASSERT_EQ(app.heard, QStringList{EventMediatorViewCreateVorlix::SAVE_IMAGE});
+    ASSERT_EQ(app.recorder.heard, QStringList{EventMediatorViewCreateVorlix::SAVE_IMAGE});
     const ScreenLoader* overlay = app.main().screenLoader();
     ASSERT_NE(overlay, nullptr) << "the save shows the overlay while it encodes";
     app.tap(save);
-    EXPECT_EQ(app.heard.size(), 1) << "the overlay takes the second tap";
+    EXPECT_EQ(app.recorder.heard.size(), 1) << "the overlay takes the second tap";
     EXPECT_EQ(overlay->bounds(nullptr), QRectF(0, 0, 700, 1100));
 
     // It follows a resize while it is shown as well.
@@ -80,6 +77,6 @@ TEST(EditorInApp, TheBusyOverlayCoversTheWholeStageAfterTheWindowGrows) {
     EventActorLoader started(EventActorLoader::LOADING_STARTED);
     app.bus().dispatchEvent(started);
     ASSERT_EQ(app.main().screenLoader(), overlay);
-    app.stage.resize({800, 1300});
+    app.nativeStage().resize({800, 1300});
     EXPECT_EQ(overlay->bounds(nullptr), QRectF(0, 0, 800, 1300));
 }

@@ -1,5 +1,5 @@
-#include "support/ManualClock.h"
 #include "EditorFixture.h"
+#include "support/ManualClock.h"
 
 #include "codec/PngEncoder.h"
 #include "display/Tween.h"
@@ -28,7 +28,7 @@ class UprightPhoto : public EditorFixture, public ::testing::WithParamInterface<
 TEST_P(UprightPhoto, FadesInOverOneSecondWithTheToolBarLocked) {
     EXPECT_FALSE(editor->touchable()); // until the photo is placed
     const auto bitmap = placePhoto(GetParam().photo);
-    EXPECT_EQ(heard, QStringList{EMV::GET_IMAGE});
+    EXPECT_EQ(recorder.heard, QStringList{EMV::GET_IMAGE});
     EXPECT_TRUE(bitmap->isDisposed()); // one placement per delivered photo
 
     display::Image* photo = editor->displayImage();
@@ -51,7 +51,7 @@ TEST_P(UprightPhoto, FadesInOverOneSecondWithTheToolBarLocked) {
     EXPECT_EQ(photo->alpha(), 1);
     EXPECT_EQ(photo->rotation(), 0);
     EXPECT_TRUE(editor->topPanel()->touchable());
-    EXPECT_FALSE(starter.juggler().containsTweens(photo));
+    EXPECT_FALSE(starter().juggler().containsTweens(photo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editor, UprightPhoto,
@@ -117,7 +117,7 @@ TEST_F(EditorFixture, QuarterTurnsRefitAndTheToolBarIgnoresTouchesMeanwhile) {
     EXPECT_DOUBLE_EQ(photo->rotation(), 2 * quarter);
     EXPECT_EQ(photo->scaleX(), 1);
     EXPECT_TRUE(editor->topPanel()->touchable());
-    EXPECT_FALSE(starter.juggler().containsTweens(photo));
+    EXPECT_FALSE(starter().juggler().containsTweens(photo));
     b = photo->bounds(photo->parent());
     EXPECT_NEAR(b.width(), 692, 1e-6);
     EXPECT_NEAR(b.height(), 923, 1e-6);
@@ -149,7 +149,7 @@ TEST_F(EditorFixture, LayoutOfTheHeaderToolBarAndDrawer) {
     EXPECT_EQ(child(7), editor->itemsList());
     EXPECT_NEAR(editor->watermarkIcon()->width(), 112, 1e-9);
     EXPECT_NEAR(editor->watermarkIcon()->height(), 56, 1e-9);
-    const QImage screen = starter.grabFrame();
+    const QImage screen = starter().grabFrame();
     EXPECT_EQ(screen.pixelColor(360, 40), LOGO_COLOR);
     EXPECT_EQ(screen.pixelColor(200, 40), QColor(Qt::darkGray));
     EXPECT_EQ(screen.pixelColor(200, 600), QColor(Qt::gray));
@@ -196,13 +196,13 @@ protected:
     void placeAndTurn() {
         placePhoto(GetParam().photo, Qt::blue);
         frame(1000);
-        if (GetParam().turnByHand) tap(centreOf(editor->topPanel()->buttonRotateRight()));
+        if (GetParam().turnByHand) tap(editor->topPanel()->buttonRotateRight());
         for (int i = 0; i < 4; ++i)
             frame(300);
         ASSERT_TRUE(editor->topPanel()->touchable());
     }
     QImage render() {
-        tap(centreOf(editor->buttonSave()));
+        tap(editor->buttonSave());
         return model->savedImage();
     }
 };

@@ -24,8 +24,8 @@ TEST_F(Card, RenderCutsAtThePhotoShowsTheWatermarkAndNoSelection) {
     s->setPosition(706, 605);                  // half off the photo's right edge
     ASSERT_TRUE(s->isSelected());
 
-    tap(centreOf(editor->buttonSave()));
-    EXPECT_EQ(heard, (QStringList{EMV::GET_IMAGE, EMV::REFRESH_IMAGE, EMV::SAVE_IMAGE}));
+    tap(editor->buttonSave());
+    EXPECT_EQ(recorder.heard, (QStringList{EMV::GET_IMAGE, EMV::REFRESH_IMAGE, EMV::SAVE_IMAGE}));
     ASSERT_EQ(cards.size(), 3u);
     ASSERT_TRUE(cards[2]);
     EXPECT_EQ(cards[1], cards[2]); // the same card refreshed and saved
@@ -53,22 +53,22 @@ TEST_F(Card, RenderCutsAtThePhotoShowsTheWatermarkAndNoSelection) {
     EXPECT_FALSE(s->isSelected());
     EXPECT_EQ(editor->currentDragImage(), nullptr);
     EXPECT_FALSE(editor->watermarkIcon()->visible()); // never on the screen
-    const QImage screen = starter.grabFrame();
+    const QImage screen = starter().grabFrame();
     ASSERT_EQ(screen.size(), QSize(W, H));
     EXPECT_EQ(screen.pixelColor(611, 1000), QColor(Qt::blue));
 }
 
 TEST_F(Card, TwoRendersReuseOneCardHolderAndTheModelKeepsTheLast) {
-    tap(centreOf(editor->buttonSave()));
+    tap(editor->buttonSave());
     const auto first = cards.back();
     ASSERT_TRUE(first);
     const QImage firstCard = first->image();
 
     addSticker({100, 100});
-    heard.clear();
+    recorder.clear();
     cards.clear();
-    tap(centreOf(editor->topPanel()->buttonShare()));
-    EXPECT_EQ(heard, (QStringList{EMV::REFRESH_IMAGE, EMV::SHARE}));
+    tap(editor->topPanel()->buttonShare());
+    EXPECT_EQ(recorder.heard, (QStringList{EMV::REFRESH_IMAGE, EMV::SHARE}));
     ASSERT_EQ(cards.size(), 2u);
     EXPECT_EQ(cards[0], first);   // one holder for every render
     EXPECT_EQ(cards[1], nullptr); // "SHARE" carries nothing
@@ -91,12 +91,11 @@ TEST_F(Card, BackAndRemoveClearTheCardAndCloseTheDrawer) {
         frame(500);
         const double closedX = W - drawer->buttonWidth();
         ASSERT_LT(drawer->x(), closedX);
-        heard.clear();
+        recorder.clear();
 
-        tap(centreOf(viaToolBar
-                         ? static_cast<display::DisplayObject*>(editor->topPanel()->buttonRemoveImage())
-                         : editor->buttonBack()));
-        EXPECT_EQ(heard, QStringList{EMV::BACK});
+        tap(viaToolBar ? static_cast<display::DisplayObject*>(editor->topPanel()->buttonRemoveImage())
+                       : editor->buttonBack());
+        EXPECT_EQ(recorder.heard, QStringList{EMV::BACK});
         EXPECT_EQ(layer().numChildren(), 0);
         EXPECT_EQ(editor->currentDragImage(), nullptr);
         EXPECT_EQ(editor->displayImage(), nullptr);
@@ -117,7 +116,7 @@ TEST_F(Card, BackKeyClosesTheCategoryListAndTheEditorStays) {
     EXPECT_FALSE(picker->isOpen());
     context.eventDispatcher().dispatchEvent(back); // closed: nothing changes
     EXPECT_FALSE(picker->isOpen());
-    EXPECT_EQ(heard, QStringList{EMV::GET_IMAGE});
+    EXPECT_EQ(recorder.heard, QStringList{EMV::GET_IMAGE});
     EXPECT_NE(editor->displayImage(), nullptr);
 }
 
@@ -152,8 +151,6 @@ TEST_F(Card, DisposedEditorStopsListeningAndReleasesThePhoto) {
     editor = nullptr;
     EXPECT_FALSE(photo);
     tap({100, 1000});
-    press({300, 300});
-    move({350, 350});
-    release({350, 350});
+    drag({300, 300}, {350, 350});
     frame(1000);
 }

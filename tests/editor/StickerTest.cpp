@@ -64,14 +64,14 @@ TEST_F(Stickers, TapWithinTheToleranceSelectsAndBringsToTheTop) {
     b->setPosition(500, 800);
     ASSERT_EQ(editor->currentDragImage(), b);
 
-    tap({200, 500}, {7, -7}); // |Δ| ≤ d = 7 on both axes; the drift drags b meanwhile
+    drag({200, 500}, {207, 493}); // |Δ| ≤ d = 7 on both axes; the drift drags b meanwhile
     EXPECT_EQ(editor->currentDragImage(), a);
     EXPECT_TRUE(a->isSelected());
     EXPECT_FALSE(b->isSelected());
     EXPECT_EQ(layer().getChildIndex(a), 1);
     EXPECT_EQ(pos(b), QPointF(507, 793));
 
-    tap({507, 793}, {8, 0}); // moved more than d: no selection, but a is dragged
+    drag({507, 793}, {515, 793}); // moved more than d: no selection, but a is dragged
     EXPECT_FALSE(b->isSelected());
     EXPECT_EQ(editor->currentDragImage(), a);
     EXPECT_EQ(pos(a), QPointF(208, 500));
@@ -90,13 +90,13 @@ TEST_F(Stickers, WhatUnselectsAndWhatDoesNot) {
     tap({30, 1200}); // the screen background below the photo
     EXPECT_TRUE(s->isSelected());
 
-    tap(onPhoto(), {7, 7});
+    drag(onPhoto(), onPhoto() + QPointF(7, 7));
     EXPECT_FALSE(s->isSelected());
     EXPECT_EQ(editor->currentDragImage(), nullptr);
 
     tap({360, 605});
     ASSERT_TRUE(s->isSelected());
-    tap(onPhoto(), {8, 0}); // not a tap: stays selected
+    drag(onPhoto(), onPhoto() + QPointF(8, 0)); // not a tap: stays selected
     EXPECT_TRUE(s->isSelected());
 
     // A bus "ERROR", a failure or a success notice, unselects.
@@ -127,7 +127,7 @@ TEST_F(Stickers, TurnedFortyFiveDegreesTheRectangleIsItsAxisAlignedBounds) {
 
     // A tap on the rectangle's corner, outside the turned picture, unselects.
     const QPointF corner = s->localToGlobal(r.topLeft() + QPointF(4, 4));
-    ASSERT_NE(dynamic_cast<display::Quad*>(starter.stage().hitTest(corner)), nullptr);
+    ASSERT_NE(dynamic_cast<display::Quad*>(stage().hitTest(corner)), nullptr);
     tap(corner);
     EXPECT_FALSE(s->isSelected());
     EXPECT_EQ(editor->currentDragImage(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(Stickers, DeleteButtonRemovesTheStickerAndLeavesNoneCurrent) {
     kept->setPosition(200, 500);
     DragContainer* doomed = addSticker();
     display::WeakRef<DragContainer> ref(doomed);
-    tap(centreOf(doomed->buttonClose()));
+    tap(doomed->buttonClose());
     EXPECT_FALSE(ref);
     EXPECT_EQ(layer().numChildren(), 1);
     EXPECT_EQ(layer().getChildAt(0), kept);
@@ -184,9 +184,7 @@ TEST_F(Stickers, OneFingerDragsTheCurrentStickerFromAnywhereLeftOfTheDrawersList
     // Closed drawer: the bound is the stage's right edge.
     vorlix::ItemsList* drawer = editor->itemsList();
     ASSERT_EQ(drawer->x() + drawer->buttonWidth(), W);
-    press({700, 300});
-    move({710, 310});
-    release({710, 310});
+    drag({700, 300}, {710, 310});
     EXPECT_EQ(pos(s), QPointF(420, 575));
 
     drawer->show();
@@ -197,29 +195,22 @@ TEST_F(Stickers, OneFingerDragsTheCurrentStickerFromAnywhereLeftOfTheDrawersList
     move({bound + 40, 320}); // over the open drawer's list
     release({bound + 40, 320});
     EXPECT_EQ(pos(s), QPointF(420, 575));
-    press({bound - 20, 300});
-    move({bound - 1, 310});
-    release({bound - 1, 310});
+    drag({bound - 20, 300}, {bound - 1, 310});
     EXPECT_EQ(pos(s), QPointF(439, 585));
 
     // With no current sticker nothing moves.
     tap(onPhoto());
     ASSERT_EQ(editor->currentDragImage(), nullptr);
-    press({300, 300});
-    move({350, 350});
-    release({350, 350});
+    drag({300, 300}, {350, 350});
     EXPECT_EQ(pos(s), QPointF(439, 585));
 }
 
 TEST_F(Stickers, TwoFingersTurnAndScaleAboutTheCentreAndOtherCountsDoNothing) {
     DragContainer* s = addSticker({200, 100});
-    auto both = [this](QPointF a, QPointF b, display::TouchPhase phase) {
-        starter.touchProcessor().process({{1, phase, a}, {2, phase, b}});
-    };
-    both({400, 300}, {300, 300}, display::TouchPhase::Began);
-    both({350, 350}, {350, 250}, display::TouchPhase::Moved); // a quarter turn about their midpoint
+    twoFinger(display::TouchPhase::Began, {400, 300}, {300, 300});
+    twoFinger(display::TouchPhase::Moved, {350, 350}, {350, 250}); // a quarter turn about their midpoint
     EXPECT_NEAR(s->image()->rotation(), std::numbers::pi / 2, 1e-12);
-    both({350, 450}, {350, 250}, display::TouchPhase::Moved); // the distance doubled
+    twoFinger(display::TouchPhase::Moved, {350, 450}, {350, 250}); // the distance doubled
     EXPECT_NEAR(s->image()->scaleX(), 2 * 0.72, 1e-12);
     EXPECT_EQ(pos(s), QPointF(360, 605));
     const QRectF turned = s->image()->bounds(s);
@@ -231,21 +222,21 @@ TEST_F(Stickers, TwoFingersTurnAndScaleAboutTheCentreAndOtherCountsDoNothing) {
     // Of two fingers down, one moving alone drags.
     touch(2, display::TouchPhase::Moved, {360, 260});
     EXPECT_EQ(pos(s), QPointF(370, 615));
-    both({350, 450}, {360, 260}, display::TouchPhase::Ended);
+    twoFinger(display::TouchPhase::Ended, {350, 450}, {360, 260});
 
     // Three moving fingers change nothing, nor does a step from two fingers on one point.
     const auto before = std::make_tuple(pos(s), s->image()->rotation(), s->image()->scaleX());
-    starter.touchProcessor().process({{1, display::TouchPhase::Began, {100, 300}},
-                                      {2, display::TouchPhase::Began, {200, 300}},
-                                      {3, display::TouchPhase::Began, {300, 300}}});
-    starter.touchProcessor().process({{1, display::TouchPhase::Moved, {110, 350}},
-                                      {2, display::TouchPhase::Moved, {250, 320}},
-                                      {3, display::TouchPhase::Moved, {330, 400}}});
-    starter.touchProcessor().process({{1, display::TouchPhase::Ended, {110, 350}},
-                                      {2, display::TouchPhase::Ended, {250, 320}},
-                                      {3, display::TouchPhase::Ended, {330, 400}}});
-    both({300, 300}, {300, 300}, display::TouchPhase::Began);
-    both({300, 350}, {300, 250}, display::TouchPhase::Moved);
-    both({300, 350}, {300, 250}, display::TouchPhase::Ended);
+    touch({{1, display::TouchPhase::Began, {100, 300}},
+           {2, display::TouchPhase::Began, {200, 300}},
+           {3, display::TouchPhase::Began, {300, 300}}});
+    touch({{1, display::TouchPhase::Moved, {110, 350}},
+           {2, display::TouchPhase::Moved, {250, 320}},
+           {3, display::TouchPhase::Moved, {330, 400}}});
+    touch({{1, display::TouchPhase::Ended, {110, 350}},
+           {2, display::TouchPhase::Ended, {250, 320}},
+           {3, display::TouchPhase::Ended, {330, 400}}});
+    twoFinger(display::TouchPhase::Began, {300, 300}, {300, 300});
+    twoFinger(display::TouchPhase::Moved, {300, 350}, {300, 250});
+    twoFinger(display::TouchPhase::Ended, {300, 350}, {300, 250});
     EXPECT_EQ(std::make_tuple(pos(s), s->image()->rotation(), s->image()->scaleX()), before);
 }

@@ -34,9 +34,9 @@ protected:
     // (different sizes) in the second; "s_02" is 8 × 8, small, and "s_03" 300 × 150, large.
     ItemsList* makeDrawer(bool withAtlases = true, std::vector<StickerEntry> entries = {{"s_01"}, {"s_02"}}) {
         auto drawer = std::make_unique<ItemsList>();
-        drawer->collapseOpen(editorparts::solidTexture(10, 30));
-        drawer->collapseClose(editorparts::solidTexture(20, 60));
-        drawer->backgroundSkin({editorparts::solidTexture(8, 8), QRect(2, 2, 4, 4)});
+        drawer->collapseOpen(display::Texture(support::solidImage({10, 30}, Qt::red)));
+        drawer->collapseClose(display::Texture(support::solidImage({20, 60}, Qt::red)));
+        drawer->backgroundSkin({display::Texture(support::solidImage({8, 8}, Qt::red)), QRect(2, 2, 4, 4)});
         if (withAtlases) {
             drawer->icons(atlas1);
             drawer->icons2(atlas2);
@@ -65,7 +65,7 @@ protected:
         return dynamic_cast<ItemRendererImageList*>(drawer->list()->itemRendererAt(index));
     }
 
-    display::Texture highlight = editorparts::solidTexture(8, 8, Qt::yellow);
+    display::Texture highlight{support::solidImage({8, 8}, Qt::yellow)};
     display::TextureAtlas atlas1 =
         editorparts::makeAtlas({{"s_01", {40, 20}}, {"s_02", {8, 8}}, {"s_03", {300, 150}}});
     display::TextureAtlas atlas2 = editorparts::makeAtlas({{"s_01", {20, 40}}, {"t_01", {30, 30}}});
@@ -287,7 +287,7 @@ TEST_F(ItemsListTest, EachTapOnACellSendsOneSelectedImageThenSelectsIt) {
         if (!selectedWhenSent) selectedWhenSent = first->isSelected();
     });
     for (int i = 0; i < 3; ++i)
-        tap(centreOf(first));
+        tap(first);
     ASSERT_EQ(selected.size(), 3u);
     for (const auto& item : selected)
         EXPECT_EQ(item, drawer->items()[0]);
@@ -329,7 +329,7 @@ TEST_F(ItemsListTest, AStickerWithoutAPictureShowsNoThumbnailAndSendsNothing) {
     ItemRendererImageList* missing = cell(drawer, 1);
     ASSERT_NE(missing, nullptr);
     EXPECT_TRUE(missing->image() == nullptr || !missing->image()->visible());
-    tap(centreOf(missing));
+    tap(missing);
     EXPECT_TRUE(selected.empty());
     EXPECT_FALSE(missing->isSelected());
 
@@ -353,7 +353,7 @@ TEST_F(ItemsListTest, ACellGivenNoItemKeepsItsPicturesAndSendsNothing) {
     EXPECT_FALSE(first->data().has_value());
     EXPECT_TRUE(first->image()->texture() == shown);
     EXPECT_EQ(first->image()->width(), width);
-    tap(centreOf(first));
+    tap(first);
     EXPECT_TRUE(selected.empty());
 }
 

@@ -67,7 +67,7 @@ protected:
     }
 
     void openCategoryList(TopPanel* panel) {
-        tap(centreOf(panel->buttonCategories()->button()));
+        tap(panel->buttonCategories()->button());
         ASSERT_TRUE(panel->buttonCategories()->isOpen());
     }
 
@@ -115,10 +115,10 @@ TEST_F(TopPanelTest, LaysOutItsButtonsFromTheLeftAndThePickerAtTheRightEnd) {
 
 TEST_F(TopPanelTest, EachButtonSendsItsType) {
     TopPanel* panel = makePanel();
-    tap(centreOf(panel->buttonShare()));
-    tap(centreOf(panel->buttonRotateLeft()));
-    tap(centreOf(panel->buttonRotateRight()));
-    tap(centreOf(panel->buttonRemoveImage()));
+    tap(panel->buttonShare());
+    tap(panel->buttonRotateLeft());
+    tap(panel->buttonRotateRight());
+    tap(panel->buttonRemoveImage());
     EXPECT_EQ(types, (std::vector<QString>{"SHARE", "ROTATE_LEFT", "ROTATE_RIGHT", "REMOVE_IMAGE"}));
     for (const auto& category : categories)
         EXPECT_EQ(category, nullptr);
@@ -140,7 +140,7 @@ TEST_F(TopPanelTest, ChoosingACategorySendsItOnceAndKeepsThePickerAtTheRightEnd)
         list->scrollToIndex(index);
         list->validate();
         ASSERT_NE(list->itemRendererAt(index), nullptr);
-        tap(centreOf(list->itemRendererAt(index)));
+        tap(list->itemRendererAt(index));
         EXPECT_FALSE(picker->isOpen());
         const std::shared_ptr<VOCategories>& chosen = Constants::CATEGORIES[static_cast<size_t>(index)];
         ASSERT_FALSE(types.empty());

@@ -72,7 +72,7 @@ TEST_F(ManagerPopUpTest, CloseOpenPopupsClosesOnlyTheChooser) {
     EXPECT_FALSE(shown(manager->sharePopup()));
     EXPECT_TRUE(shown(manager->infoPopup()));
     EXPECT_TRUE(shown(manager->closePopup()));
-    EXPECT_TRUE(shared.isEmpty());
+    EXPECT_TRUE(shared.heard.isEmpty());
 }
 
 TEST_F(ManagerPopUpTest, QuitPopupCancelClosesItAndTheNextRequestAsksAgain) {
@@ -98,23 +98,24 @@ TEST_F(ManagerPopUpTest, QuitPopupOkEndsTheApp) {
     frame();
     tap(manager->closePopup()->buttonOk());
     EXPECT_EQ(exits, std::vector<int>{0});
-    EXPECT_TRUE(shared.isEmpty());
+    EXPECT_TRUE(shared.heard.isEmpty());
 }
 
 TEST_F(ManagerPopUpTest, ShareThatFailsAtOnceLeavesTheInfoPopupAboveAndTheChooserGone) {
     bool infoAbove = false;
-    lifetime += bus.addEventListener(EventManagerPopup::SHARE_FACEBOOK, [this, &infoAbove](runtime::Event&) {
-        // What a share command does when the network is down: it reports at once.
-        manager->showInfoPopup(message("No connection"));
-        infoAbove =
-            layer().getChildIndex(manager->infoPopup()) > layer().getChildIndex(manager->sharePopup());
-    });
+    const runtime::Subscription failing =
+        bus.addEventListener(EventManagerPopup::SHARE_FACEBOOK, [this, &infoAbove](runtime::Event&) {
+            // What a share command does when the network is down: it reports at once.
+            manager->showInfoPopup(message("No connection"));
+            infoAbove =
+                layer().getChildIndex(manager->infoPopup()) > layer().getChildIndex(manager->sharePopup());
+        });
     manager->showSharePopup();
     frame();
     tap(manager->sharePopup()->buttonFaebook());
 
     EXPECT_TRUE(infoAbove);
-    EXPECT_EQ(shared, QStringList{"SHARE_FACEBOOK"});
+    EXPECT_EQ(shared.heard, QStringList{"SHARE_FACEBOOK"});
     EXPECT_FALSE(shown(manager->sharePopup()));
     EXPECT_TRUE(shown(manager->infoPopup()));
     EXPECT_EQ(layer().numPopUps(), 1);

@@ -31,7 +31,7 @@ TEST_F(PopupShareTest, EachButtonSendsItsChoiceOnceAndClosesTheChooser) {
         shared.clear();
         vorlix::PopupShare& popup = chooser();
         tap((popup.*c.button)());
-        EXPECT_EQ(shared, QStringList{c.type});
+        EXPECT_EQ(shared.heard, QStringList{c.type});
         EXPECT_FALSE(shown(&popup));
     }
 }
@@ -44,7 +44,7 @@ TEST_F(PopupShareTest, OneChoicePerTapOnEveryShow) {
         vorlix::PopupShare& popup = chooser();
         EXPECT_EQ(layer().numPopUps(), 1);
         tap(popup.buttonVkontakte());
-        EXPECT_EQ(shared, QStringList{"SHARE_VKONTAKTE"});
+        EXPECT_EQ(shared.heard, QStringList{"SHARE_VKONTAKTE"});
     }
 }
 
@@ -79,11 +79,9 @@ TEST_F(PopupShareTest, TouchesAwayFromTheButtons) {
         SCOPED_TRACE(c.name);
         shared.clear();
         vorlix::PopupShare& popup = chooser();
-        touch(display::TouchPhase::Began, c.began(popup));
-        touch(display::TouchPhase::Moved, c.ended(popup));
-        touch(display::TouchPhase::Ended, c.ended(popup));
+        drag(c.began(popup), c.ended(popup));
         EXPECT_EQ(shown(&popup), !c.closes);
-        EXPECT_TRUE(shared.isEmpty());
+        EXPECT_TRUE(shared.heard.isEmpty());
         manager->closeOpenPopups();
     }
 }
@@ -93,7 +91,7 @@ TEST_F(PopupShareTest, ClosedChooserHearsNothingUntilShownAgain) {
     manager->closeOpenPopups();
     // Its buttons still send, but the manager no longer listens.
     popup.buttonTwitter()->dispatchEventWith(display::Events::TRIGGERED);
-    EXPECT_TRUE(shared.isEmpty());
+    EXPECT_TRUE(shared.heard.isEmpty());
     EXPECT_FALSE(shown(&popup));
 }
 

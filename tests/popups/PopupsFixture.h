@@ -2,20 +2,16 @@
 
 #include "common/Constants.h"
 #include "display/Quad.h"
-#include "display/Sprite.h"
-#include "display/Starter.h"
 #include "model/managerPopup/ManagerPopUp.h"
 #include "runtime/Application.h"
 #include "runtime/EventDispatcher.h"
-#include "runtime/NativeStage.h"
-#include "runtime/Platform.h"
-#include "support/ManualClock.h"
+#include "support/BusRecorder.h"
+#include "support/Harness.h"
 #include "ui/Button.h"
 #include "ui/Control.h"
 #include "ui/PopUpManager.h"
 #include "ui/ResourceManager.h"
 #include "ui/Theme.h"
-#include "ui/Window.h"
 #include "views/popups/close/PopupClose.h"
 #include "views/popups/info/PopupInfo.h"
 #include "views/popups/share/PopupShare.h"
@@ -34,13 +30,10 @@ inline const QSizeF SHARE_BUTTON{200, 60};
 
 // A hidden stage on a manual clock, a theme that gives the popups their text format and the buttons
 // plain skins, and a popup manager on a bus of its own that records every share choice.
-class PopupsFixture : public ::testing::Test {
+class PopupsFixture : public ::testing::Test, public support::Harness {
 protected:
     explicit PopupsFixture(QSize screen = {540, 960})
-        : window(clock, platform, runtime::NativeStage::Options{screen, false})
-        , nativeStage(window.nativeStage())
-        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
-        starter.start();
+        : Harness(screen) {
         const ui::TextFormat format({}, 20, Qt::black, false, ui::HorizontalAlign::Center);
         theme.setInitializerForClass<vorlix::PopupInfo>(
             [format](vorlix::PopupInfo& p) { p.textFormat(format); });
@@ -53,15 +46,13 @@ protected:
 
         manager = std::make_unique<vorlix::ManagerPopUp>(window);
         manager->setEventDispatcher(&bus);
-        for (const QString& type : {QStringLiteral("SHARE_INSTAGRAM"), QStringLiteral("SHARE_VKONTAKTE"),
-                                    QStringLiteral("SHARE_FACEBOOK"), QStringLiteral("SHARE_TWITTER"),
-                                    QStringLiteral("SHARE_NATIVE")})
-            lifetime += bus.addEventListener(type, [this](runtime::Event& e) { shared << e.type(); });
+        shared.listen(bus, {QStringLiteral("SHARE_INSTAGRAM"), QStringLiteral("SHARE_VKONTAKTE"),
+                            QStringLiteral("SHARE_FACEBOOK"), QStringLiteral("SHARE_TWITTER"),
+                            QStringLiteral("SHARE_NATIVE")});
         runtime::Application::setExitHandler([this](int code) { exits.push_back(code); });
     }
     ~PopupsFixture() override {
         runtime::Application::setExitHandler({});
-        lifetime.clear();
         manager.reset();
     }
 
@@ -84,27 +75,12 @@ protected:
     QString text(const QString& key) {
         return window.resourceManager().getString(vorlix::Constants::RESOURCES_BUNDLE, key);
     }
-    static QPointF centreOf(const display::DisplayObject* object) { return object->bounds(nullptr).center(); }
 
-    void touch(display::TouchPhase phase, QPointF at) { starter.touchProcessor().process({{1, phase, at}}); }
-    void tap(QPointF at) {
-        touch(display::TouchPhase::Began, at);
-        touch(display::TouchPhase::Ended, at);
-    }
-    void tap(const display::DisplayObject* object) { tap(centreOf(object)); }
-    void frame() { clock.advance(1000.0 / 60.0); }
-
-    support::ManualClock clock;
-    runtime::Platform platform;
-    ui::Window window;
-    runtime::NativeStage& nativeStage;
-    display::Starter& starter;
     ui::Theme theme{window};
     runtime::EventDispatcher bus;
     std::unique_ptr<vorlix::ManagerPopUp> manager;
-    QStringList shared;
+    support::BusRecorder shared; // every share choice
     std::vector<int> exits;
-    runtime::Lifetime lifetime;
 };
 
 } // namespace popupstest

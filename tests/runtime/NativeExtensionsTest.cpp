@@ -3,6 +3,7 @@
 #include "runtime/Platform.h"
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
+#include "support/SolidImage.h"
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,6 @@
 using namespace runtime;
 
 namespace {
-
-QImage picture(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
 
 TEST(DesktopExtensions, InstagramHandOffHasNoConnectionAndNeverAnswers) {
     Platform platform;
@@ -28,8 +23,8 @@ TEST(DesktopExtensions, InstagramHandOffHasNoConnectionAndNeverAnswers) {
 
     int notices = 0;
     auto listening = first->onStatus([&](const HandOffStatus&) { ++notices; });
-    first->handOver(picture(1200, 900));
-    first->handOver(picture(10, 10));
+    first->handOver(support::solidImage({1200, 900}, Qt::transparent));
+    first->handOver(support::solidImage({10, 10}, Qt::transparent));
     first->release();
     EXPECT_EQ(notices, 0);
 }
@@ -43,7 +38,8 @@ TEST(DesktopExtensions, ShareSheetIsOneAndOnlyWritesADebugLine) {
 
     support::LogCapture log;
     const QUrl link(QStringLiteral("https://play.example.com/store/apps/details?id=com.example.card#top"));
-    sheet.show({link, QStringLiteral("Vorlix ") + link.toString()}, picture(640, 480));
+    sheet.show({link, QStringLiteral("Vorlix ") + link.toString()},
+               support::solidImage({640, 480}, Qt::transparent));
     ASSERT_EQ(log.lines().size(), 1);
     const QString line = log.lines().first();
     EXPECT_TRUE(line.contains(QStringLiteral("share sheet"))) << line.toStdString();
@@ -60,7 +56,7 @@ TEST(FakeExtensions, HandOffAnswersWhenToldAndMayBeDroppedByItsListener) {
     std::unique_ptr<InstagramHandOff> handOff = platform.instagramHandOffs().make();
     ASSERT_EQ(factory.last(), handOff.get());
     EXPECT_TRUE(handOff->isConnected());
-    handOff->handOver(picture(1000, 750));
+    handOff->handOver(support::solidImage({1000, 750}, Qt::transparent));
     ASSERT_EQ(factory.last()->pictures().size(), 1);
     EXPECT_EQ(factory.last()->pictures().first().size(), QSize(1000, 750));
 
@@ -80,7 +76,7 @@ TEST(FakeExtensions, HandOffAnswersWhenToldAndMayBeDroppedByItsListener) {
 
     factory.setConnected(false);
     auto missing = platform.instagramHandOffs().make();
-    missing->handOver(picture(4, 4));
+    missing->handOver(support::solidImage({4, 4}, Qt::transparent));
     EXPECT_FALSE(missing->isConnected());
     EXPECT_TRUE(factory.last()->pictures().isEmpty());
     EXPECT_EQ(factory.made(), 2);
@@ -92,13 +88,13 @@ TEST(FakeExtensions, ReleasedHandOffIsSilentAndShareSheetRecords) {
     int notices = 0;
     auto listening = handOff->onStatus([&](const HandOffStatus&) { ++notices; });
     handOff->release();
-    handOff->handOver(picture(4, 4));
+    handOff->handOver(support::solidImage({4, 4}, Qt::transparent));
     platform.fakeInstagramHandOffs().last()->sendStatus();
     EXPECT_EQ(notices, 0);
     EXPECT_TRUE(platform.fakeInstagramHandOffs().last()->released());
 
     const QUrl link(QStringLiteral("https://play.example.com/store/apps/details?id=a.b"));
-    platform.shareSheet().show({link, QStringLiteral("text")}, picture(3, 2));
+    platform.shareSheet().show({link, QStringLiteral("text")}, support::solidImage({3, 2}, Qt::transparent));
     const auto& shown = platform.recordingShareSheet().shown();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_EQ(shown.first().description.defaultLink, link);

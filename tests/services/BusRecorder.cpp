@@ -10,27 +10,24 @@
 using namespace vorlix;
 
 BusRecorder::BusRecorder() {
-    const QStringList types = {EventActorLoader::LOADING_STARTED, EventActorLoader::LOADING_FINISHED,
-                               EventServiceChooseImage::IMAGE_LOADED, EventServiceChooseImage::CANCEL,
-                               EventAbstract::ERROR};
-    for (const QString& type : types) {
-        _listeners += addEventListener(type, [this](runtime::Event& event) {
+    listen<runtime::Event>(
+        *this,
+        {EventActorLoader::LOADING_STARTED, EventActorLoader::LOADING_FINISHED,
+         EventServiceChooseImage::IMAGE_LOADED, EventServiceChooseImage::CANCEL, EventAbstract::ERROR},
+        [this](runtime::Event& event) {
             classes.push_back(&typeid(event));
             if (event.type() == EventAbstract::ERROR) {
                 const auto* typed = dynamic_cast<EventAbstract*>(&event);
                 const auto error = typed ? typed->payload<std::shared_ptr<VOError>>() : nullptr;
-                heard << QStringLiteral("ERROR:") +
-                             (error ? error->message() : QStringLiteral("<no VOError>"));
-                return;
+                return QStringLiteral("ERROR:") + (error ? error->message() : QStringLiteral("<no VOError>"));
             }
-            heard << event.type();
             if (event.type() == EventServiceChooseImage::IMAGE_LOADED) {
                 const auto* typed = dynamic_cast<EventServiceChooseImage*>(&event);
                 const auto record = typed ? typed->payload<std::shared_ptr<VOChooseImage>>() : nullptr;
                 deliveries.push_back({record, record ? record->image() : nullptr});
             }
+            return event.type();
         });
-    }
 }
 
 QString BusRecorder::message(const QString& key) {
@@ -40,7 +37,7 @@ QString BusRecorder::message(const QString& key) {
 }
 
 void BusRecorder::clear() {
-    heard.clear();
+    support::BusRecorder::clear();
     classes.clear();
     deliveries.clear();
 }

@@ -2,6 +2,7 @@
 
 #include "runtime/EventDispatcher.h"
 #include "services/chooseImage/VOChooseImage.h"
+#include "support/BusRecorder.h"
 
 #include <QStringList>
 
@@ -10,7 +11,7 @@
 #include <vector>
 
 // A bus that records what the image services send: "TYPE", or "ERROR:<text>" for a message.
-class BusRecorder : public runtime::EventDispatcher {
+class BusRecorder : public runtime::EventDispatcher, public support::BusRecorder {
 public:
     // What a delivery carried at the moment it was sent.
     struct Delivery {
@@ -25,10 +26,6 @@ public:
 
     void clear();
 
-    QStringList heard;
     std::vector<const std::type_info*> classes; // of each event heard, in order
     std::vector<Delivery> deliveries;
-
-private:
-    runtime::Lifetime _listeners;
 };

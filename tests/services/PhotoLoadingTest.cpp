@@ -11,6 +11,7 @@
 #include "support/FakePlatform.h"
 #include "support/LogCapture.h"
 #include "support/ManualClock.h"
+#include "support/SolidImage.h"
 #include "support/WaitFor.h"
 #include "ui/Window.h"
 
@@ -30,12 +31,6 @@ const QString STARTED = QStringLiteral("LOADING_STARTED");
 const QString FINISHED = QStringLiteral("LOADING_FINISHED");
 const QString LOADED = QStringLiteral("IMAGE_LOADED");
 const QString CANCEL = QStringLiteral("CANCEL");
-
-QImage photo(int width, int height, QColor colour = Qt::blue) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(colour);
-    return image;
-}
 
 // Both services on a recording bus, over a fake platform and a hidden stage.
 struct Photos {
@@ -187,7 +182,7 @@ TEST(PhotoLoading, GalleryFileIsLoadedByItsAddressAndDeliveredOnceAfterTheOverla
     EXPECT_EQ(f.loader().fitBoxes(),
               QList<QSizeF>{QSizeF(f.stage.fullScreenWidth(), f.stage.fullScreenHeight())});
 
-    f.loader().complete(photo(300, 200));
+    f.loader().complete(support::solidImage({300, 200}, Qt::blue));
     EXPECT_EQ(f.bus.heard, (QStringList{STARTED, FINISHED, LOADED}));
     EXPECT_EQ(*f.bus.classes.back(), typeid(EventServiceChooseImage));
     ASSERT_EQ(f.bus.deliveries.size(), 1u);
@@ -207,17 +202,17 @@ TEST(PhotoLoading, GalleryFileIsLoadedByItsAddressAndDeliveredOnceAfterTheOverla
 TEST(PhotoLoading, HandlesWithoutAFileAreLoadedFromTheHandle) {
     Photos f;
     f.gallery.chooseImage();
-    f.browser().select(MediaPromise::fromImage(photo(10, 20)));
+    f.browser().select(MediaPromise::fromImage(support::solidImage({10, 20}, Qt::blue)));
     ASSERT_EQ(f.loader().promises().size(), 1);
     EXPECT_TRUE(f.loader().urls().isEmpty());
     EXPECT_EQ(f.loader().promises().front().image().size(), QSize(10, 20));
-    f.loader().complete(photo(10, 20));
+    f.loader().complete(support::solidImage({10, 20}, Qt::blue));
 
     f.camera.snapPhoto();
     f.capture().complete(MediaPromise::fromBytes("jpeg bytes"));
     ASSERT_EQ(f.loader().promises().size(), 1);
     EXPECT_EQ(f.loader().promises().front().bytes(), QByteArray("jpeg bytes"));
-    f.loader().complete(photo(20, 10));
+    f.loader().complete(support::solidImage({20, 10}, Qt::blue));
     EXPECT_EQ(f.bus.heard, (QStringList{STARTED, FINISHED, LOADED, STARTED, FINISHED, LOADED}));
 }
 
@@ -228,7 +223,7 @@ TEST(PhotoLoading, CameraPhotoGoesOutAsAChooseImageEventAndLeavesTheDisplayAlone
     EXPECT_TRUE(f.bus.heard.isEmpty());
     f.capture().complete(MediaPromise::fromFile("/DCIM/shot.jpg"));
     EXPECT_EQ(f.loader().urls(), QStringList{"/DCIM/shot.jpg"});
-    f.loader().complete(photo(40, 30));
+    f.loader().complete(support::solidImage({40, 30}, Qt::blue));
     EXPECT_EQ(f.bus.heard, (QStringList{STARTED, FINISHED, LOADED}));
     EXPECT_EQ(*f.bus.classes.back(), typeid(EventServiceChooseImage));
     EXPECT_FALSE(f.fullScreen());
@@ -255,10 +250,10 @@ TEST(PhotoLoading, CancelSendsCancelAndHidesTheOverlayWithoutAMessage) {
     f.bus.clear();
     f.gallery.chooseImage();
     f.browser().select(MediaPromise::fromFile("/photos/a.jpg"));
-    f.loader().complete(photo(5, 5));
+    f.loader().complete(support::solidImage({5, 5}, Qt::blue));
     f.camera.snapPhoto();
     f.capture().complete(MediaPromise::fromFile("/DCIM/b.jpg"));
-    f.loader().complete(photo(6, 6));
+    f.loader().complete(support::solidImage({6, 6}, Qt::blue));
     EXPECT_EQ(f.bus.deliveries.size(), 2u);
 }
 
@@ -288,13 +283,13 @@ TEST(PhotoLoading, TwoGalleryPhotosArriveInOneRecordAndACameraPhotoInItsOwn) {
     Photos f;
     f.gallery.chooseImage();
     f.browser().select(MediaPromise::fromFile("/photos/1.jpg"));
-    f.loader().complete(photo(100, 50, Qt::red));
+    f.loader().complete(support::solidImage({100, 50}, Qt::red));
     f.gallery.chooseImage();
     f.browser().select(MediaPromise::fromFile("/photos/2.jpg"));
-    f.loader().complete(photo(70, 80, Qt::green));
+    f.loader().complete(support::solidImage({70, 80}, Qt::green));
     f.camera.snapPhoto();
     f.capture().complete(MediaPromise::fromFile("/DCIM/3.jpg"));
-    f.loader().complete(photo(60, 90, Qt::yellow));
+    f.loader().complete(support::solidImage({60, 90}, Qt::yellow));
 
     ASSERT_EQ(f.bus.deliveries.size(), 3u);
     const auto& first = f.bus.deliveries[0];
@@ -324,7 +319,7 @@ TEST(PhotoLoading, AfterAFailedLoadTheHeldLoaderIsClearedAndReused) {
     EXPECT_EQ(f.platform.imageLoadersMade(), 1);
     EXPECT_EQ(held->unloadCount(), 1);
     EXPECT_EQ(held->urls(), (QStringList{"/photos/broken.jpg", "/photos/good.jpg"}));
-    held->complete(photo(8, 8));
+    held->complete(support::solidImage({8, 8}, Qt::blue));
     EXPECT_EQ(f.bus.heard, (QStringList{STARTED, FINISHED, LOADED}));
 }
 
@@ -367,7 +362,7 @@ TEST(PhotoLoading, UndecodableFileThenAGoodOne) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("\xff\xd8\xff\xe0 this is not a picture");
     }
-    ASSERT_TRUE(photo(64, 48, Qt::red).save(good));
+    ASSERT_TRUE(support::solidImage({64, 48}, Qt::red).save(good));
 
     support::ManualClock clock;
     DiskLoaderPlatform platform;

@@ -38,22 +38,20 @@ TEST_F(ButtonTest, TriggersOnlyWhenTheTouchThatBeganOnItEndsOnIt) {
     };
     for (const Case& c : cases) {
         triggered = 0;
-        press(c.begin.x(), c.begin.y());
-        move(c.end.x(), c.end.y());
-        release(c.end.x(), c.end.y());
+        drag(c.begin, c.end);
         EXPECT_EQ(triggered, c.expected) << c.name;
     }
 }
 
 TEST_F(ButtonTest, IsDownOnlyWhileItsTouchIsOverIt) {
     ui::Button* button = makeButton();
-    press(60, 60);
+    press({60, 60});
     EXPECT_EQ(button->currentState(), ui::ButtonState::Down);
-    move(300, 300);
+    move({300, 300});
     EXPECT_EQ(button->currentState(), ui::ButtonState::Up);
-    move(70, 70);
+    move({70, 70});
     EXPECT_EQ(button->currentState(), ui::ButtonState::Down);
-    release(70, 70);
+    release({70, 70});
     EXPECT_EQ(button->currentState(), ui::ButtonState::Up);
     EXPECT_EQ(triggered, 1);
 }
@@ -64,7 +62,7 @@ TEST_F(ButtonTest, WholeRectangleTakesTouchesEvenWhereNoSkinLies) {
     button->setPosition(50, 50);
     ui::Button* raw = add(std::move(button));
     life += raw->addEventListener(display::Events::TRIGGERED, [this](runtime::Event&) { ++triggered; });
-    tap(145, 85);
+    tap({145, 85});
     EXPECT_EQ(triggered, 1);
     EXPECT_EQ(stage().hitTest({145, 85}), raw);
 }
@@ -78,17 +76,17 @@ TEST_F(ButtonTest, DisabledShowsItsSkinAndNeverTriggers) {
     EXPECT_TRUE(disabled->visible());
     EXPECT_FALSE(button->defaultSkin()->visible());
     EXPECT_EQ(button->currentState(), ui::ButtonState::Disabled);
-    tap(60, 60);
+    tap({60, 60});
     EXPECT_EQ(triggered, 0);
 
     // Disabled in the middle of a touch: the end does not trigger either.
     button->setIsEnabled(true);
-    press(60, 60);
+    press({60, 60});
     button->setIsEnabled(false);
-    release(60, 60);
+    release({60, 60});
     button->setIsEnabled(true);
     EXPECT_EQ(triggered, 0);
-    tap(60, 60);
+    tap({60, 60});
     EXPECT_EQ(triggered, 1);
 }
 
@@ -98,11 +96,11 @@ TEST_F(ButtonTest, DownSkinShowsWhileDown) {
     button->setDownSkin(std::unique_ptr<display::DisplayObject>(down));
     button->validate();
     EXPECT_FALSE(down->visible());
-    press(60, 60);
+    press({60, 60});
     button->validate();
     EXPECT_TRUE(down->visible());
     EXPECT_FALSE(button->defaultSkin()->visible());
-    release(60, 60);
+    release({60, 60});
     button->validate();
     EXPECT_FALSE(down->visible());
 }
@@ -165,7 +163,7 @@ TEST_F(ButtonTest, TriggerThatRemovesTheButtonIsSafe) {
     ui::Button* button = makeButton();
     life += button->addEventListener(display::Events::TRIGGERED,
                                      [button](runtime::Event&) { button->removeFromParent(); });
-    tap(60, 60);
+    tap({60, 60});
     EXPECT_EQ(root().numChildren(), 0);
 }
 

@@ -155,7 +155,7 @@ TEST_F(ListTest, ATappedCellBubblesTriggeredToTheListAndBecomesTheSelection) {
     life += root().addEventListener(display::Events::TRIGGERED, [&](runtime::Event&) { ++triggeredAtRoot; });
 
     const QPointF row1 = centreOf(list, 1);
-    tap(row1.x(), row1.y());
+    tap(row1);
     ASSERT_EQ(triggered.size(), 1u);
     EXPECT_EQ(triggered[0], "item 1");
     EXPECT_EQ(triggerTargets[0], list->itemRendererAt(1));
@@ -166,27 +166,27 @@ TEST_F(ListTest, ATappedCellBubblesTriggeredToTheListAndBecomesTheSelection) {
     EXPECT_EQ(changes, 1);
 
     const QPointF row2 = centreOf(list, 2);
-    tap(row2.x(), row2.y());
+    tap(row2);
     EXPECT_EQ(list->selectedIndex(), 2);
     EXPECT_FALSE(rendererAt(list, 1)->isSelected());
     EXPECT_TRUE(rendererAt(list, 2)->isSelected());
     EXPECT_EQ(changes, 2);
 
     // Again on the selected row: triggered, no change.
-    tap(row2.x(), row2.y());
+    tap(row2);
     EXPECT_EQ(triggered.size(), 3u);
     EXPECT_EQ(changes, 2);
 
     // A touch that ends on another row is no tap.
-    press(row1.x(), row1.y());
-    release(row2.x(), row2.y());
+    press(row1);
+    release(row2);
     EXPECT_EQ(triggered.size(), 3u);
 
     // Not selectable: taps still trigger, the selection stays empty.
     list->setIsSelectable(false);
     EXPECT_EQ(list->selectedIndex(), -1);
     EXPECT_EQ(changes, 3);
-    tap(row1.x(), row1.y());
+    tap(row1);
     EXPECT_EQ(triggered.size(), 4u);
     EXPECT_EQ(list->selectedIndex(), -1);
     EXPECT_FALSE(rendererAt(list, 1)->isSelected());
@@ -198,16 +198,16 @@ TEST_F(ListTest, ADragPastTheThresholdScrollsAndTriggersNoCell) {
     const double rowHeight = list->itemRendererAt(0)->height();
     ASSERT_GT(rowHeight, 0);
 
-    press(100, 250);
-    move(100, 250 - (list->dragThreshold() - 2));
+    press({100, 250});
+    move({100, 250 - (list->dragThreshold() - 2)});
     frame();
     EXPECT_EQ(list->verticalScrollPosition(), 0) << "under the threshold nothing moves";
     EXPECT_FALSE(list->isScrolling());
-    move(100, 50);
+    move({100, 50});
     frame();
     EXPECT_TRUE(list->isScrolling());
     EXPECT_EQ(list->verticalScrollPosition(), 200);
-    release(100, 50);
+    release({100, 50});
     frame();
     EXPECT_FALSE(list->isScrolling());
     EXPECT_TRUE(triggered.empty());
@@ -217,22 +217,20 @@ TEST_F(ListTest, ADragPastTheThresholdScrollsAndTriggersNoCell) {
     const int row = static_cast<int>(250 / rowHeight);
     const QPointF centre = centreOf(list, row);
     EXPECT_NEAR(centre.y(), (row + 0.5) * rowHeight - 200, 0.5);
-    tap(centre.x(), centre.y());
+    tap(centre);
     ASSERT_EQ(triggered.size(), 1u);
     EXPECT_EQ(triggered[0], "item " + QString::number(row));
 
     // Dragging down at the top stays at the top.
     list->setVerticalScrollPosition(0);
     frame();
-    press(100, 100);
-    move(100, 290);
-    release(100, 290);
+    drag({100, 100}, {100, 290});
     EXPECT_EQ(list->verticalScrollPosition(), 0);
 }
 
 TEST_F(ListTest, TheWheelScrollsTheListUnderTheMouse) {
     ui::List* list = makeList(labels(50), false);
-    auto views = nativeStage.window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto views = nativeStage().window()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     ASSERT_FALSE(views.isEmpty());
     QWidget* view = views.first();
     auto wheel = [&](QPointF at, int angle) {

@@ -42,11 +42,8 @@ protected:
         return raw;
     }
 
-    void tapAt(QPointF p) { tap(p.x(), p.y()); }
-    QPointF centreOf(const display::DisplayObject* object) { return object->bounds(&stage()).center(); }
-
     void open(ui::PickerList* picker) {
-        tapAt(centreOf(picker->button()));
+        tap(picker->button());
         ASSERT_TRUE(picker->isOpen());
     }
 
@@ -90,7 +87,7 @@ TEST_F(PickerListTest, TheButtonOpensTheListOverTheScreen) {
 TEST_F(PickerListTest, ARowTapSelectsItClosesTheListAndRelabelsTheButton) {
     ui::PickerList* picker = makePicker();
     open(picker);
-    tapAt(centreOf(picker->list()->itemRendererAt(2)));
+    tap(picker->list()->itemRendererAt(2));
     const std::vector<QString> expected{display::Events::OPEN, display::Events::CHANGE,
                                         display::Events::CLOSE};
     EXPECT_EQ(notices, expected);
@@ -104,7 +101,7 @@ TEST_F(PickerListTest, ARowTapSelectsItClosesTheListAndRelabelsTheButton) {
     notices.clear();
     open(picker);
     EXPECT_EQ(picker->list()->selectedIndex(), 2);
-    tapAt(centreOf(picker->list()->itemRendererAt(2)));
+    tap(picker->list()->itemRendererAt(2));
     const std::vector<QString> again{display::Events::OPEN, display::Events::CLOSE};
     EXPECT_EQ(notices, again);
 }
@@ -112,7 +109,7 @@ TEST_F(PickerListTest, ARowTapSelectsItClosesTheListAndRelabelsTheButton) {
 TEST_F(PickerListTest, TheBackdropAndCloseListCloseWithoutAChange) {
     ui::PickerList* picker = makePicker();
     open(picker);
-    tap(5, 950); // beside the centred list
+    tap({5, 950}); // beside the centred list
     std::vector<QString> expected{display::Events::OPEN, display::Events::CLOSE};
     EXPECT_EQ(notices, expected);
     EXPECT_FALSE(picker->isOpen());

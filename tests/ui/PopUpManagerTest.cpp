@@ -43,21 +43,21 @@ TEST_F(PopUpManagerTest, LayerMadeBeforeTheDisplayStartsStillEndsAboveTheRoot) {
 
 TEST_F(PopUpManagerTest, ModalPopupBlocksTouchesBeneathItUntilRemoved) {
     addBackgroundButton();
-    tap(20, 20);
+    tap({20, 20});
     ASSERT_EQ(beneath, 1);
 
     auto* popup = popUps().addPopUp(std::make_unique<display::Quad>(100, 100), true, true);
     EXPECT_TRUE(popUps().isPopUp(popup));
     EXPECT_TRUE(popUps().isModal(popup));
-    tap(20, 20);   // off the popup, on its backdrop
-    tap(270, 480); // on the popup
+    tap({20, 20});   // off the popup, on its backdrop
+    tap({270, 480}); // on the popup
     EXPECT_EQ(beneath, 1);
 
     std::unique_ptr<display::DisplayObject> back = popUps().removePopUp(popup);
     EXPECT_EQ(back.get(), popup);
     EXPECT_FALSE(popUps().isPopUp(popup));
     EXPECT_EQ(popUps().numChildren(), 0); // the backdrop went too
-    tap(20, 20);
+    tap({20, 20});
     EXPECT_EQ(beneath, 2);
 
     // Handed back, it can be shown again.
@@ -69,9 +69,9 @@ TEST_F(PopUpManagerTest, NonModalPopupLeavesTheRestTouchable) {
     addBackgroundButton();
     auto* popup = popUps().addPopUp(std::make_unique<display::Quad>(100, 100), false);
     EXPECT_FALSE(popUps().isModal(popup));
-    tap(300, 300);
+    tap({300, 300});
     EXPECT_EQ(beneath, 1);
-    tap(50, 50); // on the popup itself
+    tap({50, 50}); // on the popup itself
     EXPECT_EQ(beneath, 1);
 }
 

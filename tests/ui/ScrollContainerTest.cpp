@@ -68,15 +68,15 @@ TEST_F(ScrollContainerTest, DragScrollsATallerColumnWithinItsLimits) {
     // Column 620 high in 300: it starts at the top and scrolls up to 320.
     EXPECT_DOUBLE_EQ(buttons[0]->y(), 0);
     EXPECT_DOUBLE_EQ(container->maxVerticalScrollPosition(), 320);
-    press(200, 350);
-    move(200, 345); // under the threshold
+    press({200, 350});
+    move({200, 345}); // under the threshold
     EXPECT_DOUBLE_EQ(container->verticalScrollPosition(), 0);
-    move(200, 250);
+    move({200, 250});
     EXPECT_DOUBLE_EQ(container->verticalScrollPosition(), 100);
     EXPECT_DOUBLE_EQ(buttons[0]->y(), -100);
-    move(200, -500);
+    move({200, -500});
     EXPECT_DOUBLE_EQ(container->verticalScrollPosition(), 320);
-    release(200, -500);
+    release({200, -500});
     EXPECT_FALSE(container->isDragging());
     // Content outside the container is clipped: not touchable there.
     EXPECT_NE(stage().hitTest({200, 95}), buttons[0]);
@@ -84,9 +84,7 @@ TEST_F(ScrollContainerTest, DragScrollsATallerColumnWithinItsLimits) {
 
 TEST_F(ScrollContainerTest, ShortColumnDoesNotScroll) {
     ui::ScrollContainer* container = makeContainer({40});
-    press(200, 300);
-    move(200, 100);
-    release(200, 100);
+    drag({200, 300}, {200, 100});
     EXPECT_DOUBLE_EQ(container->verticalScrollPosition(), 0);
     EXPECT_DOUBLE_EQ(buttons[0]->y(), 130);
 }

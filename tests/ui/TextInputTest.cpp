@@ -38,7 +38,7 @@ TEST_F(TextInputTest, HeightIsMeasuredForTheTypicalText) {
 TEST_F(TextInputTest, EditorLiesOverTheControlWhileItIsOnTheStageAndVisible) {
     ui::TextInput* input = makeInput();
     EXPECT_TRUE(input->isEditorShown());
-    EXPECT_TRUE(nativeStage.containsNativeChild(input->nativeEditor()));
+    EXPECT_TRUE(nativeStage().containsNativeChild(input->nativeEditor()));
     EXPECT_EQ(input->editorGeometry(), QRect(20, 40, 300, int(input->height())));
 
     root().setPosition(10, 5);
@@ -54,7 +54,7 @@ TEST_F(TextInputTest, EditorLiesOverTheControlWhileItIsOnTheStageAndVisible) {
 
     auto held = root().takeChild(input);
     EXPECT_FALSE(input->isEditorShown());
-    EXPECT_FALSE(nativeStage.containsNativeChild(input->nativeEditor()));
+    EXPECT_FALSE(nativeStage().containsNativeChild(input->nativeEditor()));
     root().addChild(std::move(held));
     EXPECT_TRUE(input->isEditorShown());
 }

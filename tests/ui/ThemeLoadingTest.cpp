@@ -3,12 +3,10 @@
 #include "support/LogCapture.h"
 #include "ui/Theme.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
-#include <QThreadPool>
 
 namespace {
 
@@ -43,9 +41,7 @@ protected:
 
     // Waits for the workers (no timing involved), lets their results in, then runs frames.
     void settle(int frameCount = 1) {
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents();
+        finishWorkers();
         frames(frameCount);
     }
 
