@@ -12,14 +12,14 @@ namespace {
 class StepAsideTest : public UiFixture {
 protected:
     StepAsideTest() {
-        nativeStage.addTopNativeChild(&webView);
-        nativeStage.addNativeChild(&edit, true);
-        nativeStage.setStepsAside(&edit);
-        nativeStage.addNativeChild(&spinner);
+        nativeStage().addTopNativeChild(&webView);
+        nativeStage().addNativeChild(&edit, true);
+        nativeStage().setStepsAside(&edit);
+        nativeStage().addNativeChild(&spinner);
     }
     ~StepAsideTest() override {
         for (QWidget* w : {&webView, &edit, &spinner, &hidden})
-            nativeStage.removeNativeChild(w);
+            nativeStage().removeNativeChild(w);
     }
 
     display::DisplayObject* popUp() {
@@ -33,7 +33,7 @@ protected:
 TEST_F(StepAsideTest, ViewsHideWhileAnyPopupIsUpAndComeBackWithTheLast) {
     display::DisplayObject* first = popUp();
     display::DisplayObject* second = popUp();
-    EXPECT_TRUE(nativeStage.viewsAside());
+    EXPECT_TRUE(nativeStage().viewsAside());
     EXPECT_FALSE(shown(webView));
     EXPECT_FALSE(shown(edit));
     EXPECT_TRUE(shown(spinner)) << "only the layers' views step aside";
@@ -42,19 +42,19 @@ TEST_F(StepAsideTest, ViewsHideWhileAnyPopupIsUpAndComeBackWithTheLast) {
     EXPECT_FALSE(shown(webView)) << "a popup is still up";
     // A popup that leaves by other means counts as well.
     second->removeFromParent();
-    EXPECT_FALSE(nativeStage.viewsAside());
+    EXPECT_FALSE(nativeStage().viewsAside());
     EXPECT_TRUE(shown(webView));
     EXPECT_TRUE(shown(edit));
 }
 
 TEST_F(StepAsideTest, EachViewGetsBackTheVisibilityItWasLastGiven) {
-    nativeStage.setNativeChildVisible(&edit, false); // hidden before
+    nativeStage().setNativeChildVisible(&edit, false); // hidden before
     display::DisplayObject* popup = popUp();
-    nativeStage.setNativeChildVisible(&webView, false); // hidden meanwhile
-    nativeStage.setNativeChildVisible(&edit, true);     // shown meanwhile, yet still aside
+    nativeStage().setNativeChildVisible(&webView, false); // hidden meanwhile
+    nativeStage().setNativeChildVisible(&edit, true);     // shown meanwhile, yet still aside
     EXPECT_FALSE(shown(edit));
     // A view that comes meanwhile steps aside at once.
-    nativeStage.addTopNativeChild(&hidden);
+    nativeStage().addTopNativeChild(&hidden);
     EXPECT_FALSE(shown(hidden));
 
     window.popUps()->removePopUp(popup);
@@ -65,9 +65,9 @@ TEST_F(StepAsideTest, EachViewGetsBackTheVisibilityItWasLastGiven) {
 
 TEST_F(StepAsideTest, AViewTakenOffMeanwhileIsLeftAlone) {
     display::DisplayObject* popup = popUp();
-    nativeStage.removeNativeChild(&webView);
+    nativeStage().removeNativeChild(&webView);
     window.popUps()->removePopUp(popup);
-    EXPECT_FALSE(nativeStage.containsNativeChild(&webView));
+    EXPECT_FALSE(nativeStage().containsNativeChild(&webView));
     EXPECT_FALSE(shown(webView));
 }
 
