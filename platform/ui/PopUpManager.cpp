@@ -62,6 +62,9 @@ void PopUpManager::insertPopUp(std::unique_ptr<display::DisplayObject> popup, bo
         qCWarning(lcUi) << "a popup that has a parent cannot be added";
         return;
     }
+    // A popup lies above whatever was added to the stage before it (a login layer, say).
+    if (display::Sprite* s = parent(); s && s == stage() && s->getChildIndex(this) < s->numChildren() - 1)
+        s->setChildIndex(this, s->numChildren() - 1);
     display::DisplayObject* raw = popup.get();
     auto entry = std::make_unique<Entry>();
     entry->popup = raw;
