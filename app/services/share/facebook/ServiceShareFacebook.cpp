@@ -10,7 +10,6 @@
 #include "model/vo/VOError.h"
 #include "runtime/Event.h"
 #include "runtime/WebView.h"
-#include "ui/PopUpManager.h"
 #include "ui/ResourceManager.h"
 #include "ui/Window.h"
 
@@ -85,20 +84,9 @@ void ServiceShareFacebook::_handlerLogin(const net::FacebookSdk::Result& result)
         _removeButton();
         _postData();
     } else {
-        layerUnderPopUps();
         sendMessage(LOGIN_ERROR);
         sendLoader(EventActorLoader::LOADING_FINISHED);
     }
-}
-
-void ServiceShareFacebook::layerUnderPopUps() {
-    ui::PopUpManager* popUps = _window.popUps();
-    display::Sprite* stage = popUps ? popUps->parent() : nullptr;
-    if (!stage) return;
-    const std::initializer_list<display::DisplayObject*> pieces{_loginLayer.background(),
-                                                                _loginLayer.buttonBack()};
-    for (display::DisplayObject* piece : pieces)
-        if (piece && piece->parent() == stage) stage->setChildIndex(piece, stage->getChildIndex(popUps));
 }
 
 void ServiceShareFacebook::_postData() {

@@ -63,9 +63,6 @@ private:
     // `event` is the close button's trigger; null when the service's own flow closes the layer.
     void _handlerClose(runtime::Event* event);
     void _removeButton();
-    // The message of a failed login opens in a popup, which must lie above the backdrop and the close button
-    // to be read and dismissed: they go beneath the popup layer, where close is reached once it is empty.
-    void layerUnderPopUps();
 
     void sendLoader(const QString& type);
     void sendMessage(const QString& text);
