@@ -24,6 +24,7 @@
 #include "model/managerPopup/ManagerPopUp.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/ServiceChooseImage.h"
+#include "services/share/facebook/ServiceShareFacebook.h"
 #include "services/share/instagram/ServiceShareInstagram.h"
 #include "services/share/nativeShare/ServiceShareNative.h"
 #include "services/share/vkontakte/ServiceShareVkontakte.h"
@@ -67,6 +68,10 @@ void AppContext::mapSingletons() {
         return std::make_unique<ServiceShareNative>(window.platform().shareSheet());
     });
     ShareKit& kit = *this;
+    injector().mapSingletonOf<IServiceShareFacebook>(
+        [&window, &kit]() -> std::unique_ptr<IServiceShareFacebook> {
+            return std::make_unique<ServiceShareFacebook>(window, kit.httpClient(), kit.webViews());
+        });
     injector().mapSingletonOf<IServiceShareVkontakte>(
         [&window, &kit]() -> std::unique_ptr<IServiceShareVkontakte> {
             return std::make_unique<ServiceShareVkontakte>(window, kit.httpClient(), kit.webViews());

@@ -44,6 +44,8 @@ std::vector<std::shared_ptr<VOCategories>> categories() {
 
 const QString Constants::STORE_LINK = QStringLiteral(VORLIX_STORE_LINK);
 const QString Constants::FACEBOOK_APP_ID = QStringLiteral(VORLIX_FACEBOOK_APP_ID);
+const QString Constants::FACEBOOK_WEB_HOST = QStringLiteral(VORLIX_FACEBOOK_WEB_HOST);
+const QString Constants::FACEBOOK_GRAPH_HOST = QStringLiteral(VORLIX_FACEBOOK_GRAPH_HOST);
 const QString Constants::VKONTAKTE_APP_ID = QStringLiteral(VORLIX_VKONTAKTE_APP_ID);
 const QString Constants::TWITTER_CONSUMER_KEY = QStringLiteral(VORLIX_TWITTER_CONSUMER_KEY);
 const QString Constants::TWITTER_CONSUMER_SECRET = QStringLiteral(VORLIX_TWITTER_CONSUMER_SECRET);

@@ -17,6 +17,9 @@ public:
     // Settings.
     static const QString STORE_LINK;
     static const QString FACEBOOK_APP_ID;
+    // Hosts, each with a port when it is not 443.
+    static const QString FACEBOOK_WEB_HOST;
+    static const QString FACEBOOK_GRAPH_HOST;
     static const QString VKONTAKTE_APP_ID;
     static const QString TWITTER_CONSUMER_KEY;
     static const QString TWITTER_CONSUMER_SECRET;
