@@ -47,6 +47,7 @@ const QString Constants::FACEBOOK_APP_ID = QStringLiteral(VORLIX_FACEBOOK_APP_ID
 const QString Constants::VKONTAKTE_APP_ID = QStringLiteral(VORLIX_VKONTAKTE_APP_ID);
 const QString Constants::TWITTER_CONSUMER_KEY = QStringLiteral(VORLIX_TWITTER_CONSUMER_KEY);
 const QString Constants::TWITTER_CONSUMER_SECRET = QStringLiteral(VORLIX_TWITTER_CONSUMER_SECRET);
+const QString Constants::TWITTER_API_HOST = QStringLiteral(VORLIX_TWITTER_API_HOST);
 const QString Constants::NETWORK_PROBE_URL = QStringLiteral(VORLIX_NETWORK_PROBE_URL);
 
 // Declared in this order; CATEGORIES, below them, is built from them.
