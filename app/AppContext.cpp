@@ -24,6 +24,7 @@
 #include "model/managerPopup/ManagerPopUp.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/ServiceChooseImage.h"
+#include "services/share/vkontakte/ServiceShareVkontakte.h"
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "views/viewCreateVorlix/MediatorViewCreateVorlix.h"
@@ -57,6 +58,11 @@ void AppContext::mapSingletons() {
     injector().mapSingletonOf<IManagerPopUp>(
         [&window]() -> std::unique_ptr<IManagerPopUp> { return std::make_unique<ManagerPopUp>(window); });
     injector().mapSingletonOf<IModel, Model>();
+    ShareKit& kit = *this;
+    injector().mapSingletonOf<IServiceShareVkontakte>(
+        [&window, &kit]() -> std::unique_ptr<IServiceShareVkontakte> {
+            return std::make_unique<ServiceShareVkontakte>(window, kit.httpClient(), kit.webViews());
+        });
 }
 
 void AppContext::mapCommands() {

@@ -49,6 +49,9 @@ const QString Constants::TWITTER_CONSUMER_KEY = QStringLiteral(VORLIX_TWITTER_CO
 const QString Constants::TWITTER_CONSUMER_SECRET = QStringLiteral(VORLIX_TWITTER_CONSUMER_SECRET);
 const QString Constants::TWITTER_API_HOST = QStringLiteral(VORLIX_TWITTER_API_HOST);
 const QString Constants::NETWORK_PROBE_URL = QStringLiteral(VORLIX_NETWORK_PROBE_URL);
+const QString Constants::VK_OAUTH_HOST = QStringLiteral(VORLIX_VK_OAUTH_HOST);
+const QString Constants::VK_API_HOST = QStringLiteral(VORLIX_VK_API_HOST);
+const QString Constants::STAGING_CA = QStringLiteral(VORLIX_STAGING_CA);
 
 // Declared in this order; CATEGORIES, below them, is built from them.
 const std::vector<StickerEntry> Constants::HATS = stickers("hats", 27);

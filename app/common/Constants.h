@@ -23,6 +23,11 @@ public:
     // Reached over HTTPS; may carry a port.
     static const QString TWITTER_API_HOST;
     static const QString NETWORK_PROBE_URL;
+    // Hosts reached over HTTPS; a host may carry a port.
+    static const QString VK_OAUTH_HOST;
+    static const QString VK_API_HOST;
+    // A PEM file whose certificates the share services trust besides the system's; empty but in staging.
+    static const QString STAGING_CA;
 
     static constexpr unsigned APP_COLOR = 0x333645;
     static inline const QString APP_SPLASH_LITE = QStringLiteral("assets/system/splashlite.png");

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cassert>
 #include <utility>
 
@@ -135,13 +136,54 @@ void NativeStage::addTopNativeChild(QWidget* child) {
     _topChildren.removeIf([](const QPointer<QWidget>& top) { return top.isNull(); });
     _topChildren.append(child);
     child->raise();
+    setStepsAside(child);
 }
 
 void NativeStage::removeNativeChild(QWidget* child) {
     _topChildren.removeAll(child);
+    _stepping.removeIf([child](const Stepping& s) { return s.widget.isNull() || s.widget == child; });
     if (!containsNativeChild(child)) return;
     child->hide();
     child->setParent(nullptr);
+}
+
+void NativeStage::setStepsAside(QWidget* child, bool stepsAside) {
+    auto it = std::find_if(_stepping.begin(), _stepping.end(),
+                           [child](const Stepping& s) { return s.widget == child; });
+    if (!stepsAside) {
+        if (it == _stepping.end()) return;
+        const bool visible = it->visible;
+        _stepping.erase(it);
+        if (_aside && containsNativeChild(child)) child->setVisible(visible);
+        return;
+    }
+    if (it != _stepping.end() || !containsNativeChild(child)) return;
+    _stepping.append({child, !child->isHidden()});
+    if (_aside) child->hide();
+}
+
+void NativeStage::setViewsAside(bool aside) {
+    if (aside == _aside) return;
+    _aside = aside;
+    _stepping.removeIf([this](const Stepping& s) { return !containsNativeChild(s.widget); });
+    for (Stepping& s : _stepping) {
+        if (aside) {
+            s.visible = !s.widget->isHidden();
+            s.widget->hide();
+        } else {
+            s.widget->setVisible(s.visible);
+        }
+    }
+}
+
+void NativeStage::setNativeChildVisible(QWidget* child, bool visible) {
+    if (_aside)
+        for (Stepping& s : _stepping)
+            if (s.widget == child) {
+                s.visible = visible;
+                return;
+            }
+    child->setVisible(visible);
 }
 
 bool NativeStage::containsNativeChild(const QWidget* child) const {

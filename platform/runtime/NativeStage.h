@@ -51,6 +51,15 @@ public:
     void removeNativeChild(QWidget* child);
     bool containsNativeChild(const QWidget* child) const;
 
+    // Views of a layer (web views, native text inputs) step aside while a popup is up, so that the popup,
+    // which lies beneath the native layer, can be read and dismissed. Top children always step aside.
+    void setStepsAside(QWidget* child, bool stepsAside = true);
+    // While aside, the views are hidden; when they come back each gets the visibility it was last given.
+    void setViewsAside(bool aside);
+    bool viewsAside() const { return _aside; }
+    // Shows or hides a native child; while its views are aside, the wish is kept for their return.
+    void setNativeChildVisible(QWidget* child, bool visible);
+
     // The phone's interactive full screen; the desktop window already is the whole screen.
     void setInteractiveFullScreen() { _interactiveFullScreen = true; }
     bool isInteractiveFullScreen() const { return _interactiveFullScreen; }
@@ -61,6 +70,12 @@ private:
     std::unique_ptr<Window> _window;
     std::unique_ptr<QWidget> _displayView; // a child of the window, destroyed before it
     QList<QPointer<QWidget>> _topChildren;
+    struct Stepping {
+        QPointer<QWidget> widget;
+        bool visible = true; // what it gets back when the views return
+    };
+    QList<Stepping> _stepping;
+    bool _aside = false;
     bool _interactiveFullScreen = false;
     QMetaObject::Connection _stateConnection;
 };

@@ -45,7 +45,8 @@ QString loggable(const QUrl& url) {
 } // namespace
 
 QtWebView::QtWebView(NativeStage& stage, std::shared_ptr<QWebEngineProfile> profile)
-    : _window(stage.window())
+    : _stage(stage)
+    , _window(stage.window())
     , _view(new EngineView(std::move(profile))) {
     QWebEnginePage* page = _view->page();
     QObject::connect(page, &QWebEnginePage::urlChanged, &_context, [this](const QUrl& url) {
@@ -89,7 +90,11 @@ void QtWebView::applyViewPort(const QRectF& stageRect) {
 }
 
 void QtWebView::applyVisible(bool visible) {
-    _view->setVisible(visible);
+    // Through the stage, which keeps the wish while the views are aside.
+    if (_window)
+        _stage.setNativeChildVisible(_view, visible);
+    else
+        _view->setVisible(visible);
 }
 
 void QtWebView::release() {

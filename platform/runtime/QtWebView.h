@@ -32,7 +32,8 @@ protected:
     void release() override;
 
 private:
-    QPointer<QWidget> _window;
+    NativeStage& _stage;
+    QPointer<QWidget> _window; // the stage's window, watched: the view may outlive it
     QPointer<QWebEngineView> _view;
     QObject _context;
 };

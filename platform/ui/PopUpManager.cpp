@@ -3,6 +3,7 @@
 #include "display/Events.h"
 #include "display/Stage.h"
 #include "display/Starter.h"
+#include "runtime/NativeStage.h"
 #include "ui/Control.h"
 
 #include <algorithm>
@@ -76,6 +77,7 @@ void PopUpManager::insertPopUp(std::unique_ptr<display::DisplayObject> popup, bo
     _entries.push_back(std::move(entry));
     addChild(std::move(popup));
     if (!display::WeakRef<display::DisplayObject>(raw) || !find(raw)) return;
+    updateViewsAside();
     if (auto control = dynamic_cast<Control*>(raw)) {
         control->validate();
         if (isCentered)
@@ -102,6 +104,7 @@ std::unique_ptr<display::DisplayObject> PopUpManager::removePopUp(display::Displ
     if (backdrop) removeChild(backdrop);
     auto owned = removeChild(popup);
     _removing = false;
+    updateViewsAside();
     return owned;
 }
 
@@ -117,6 +120,16 @@ void PopUpManager::onChildRemoved(display::DisplayObject* child) {
         removeChild(backdrop);
         _removing = false;
     }
+    updateViewsAside();
+}
+
+void PopUpManager::updateViewsAside() {
+    display::Starter* starter = stage() ? stage()->starter() : nullptr;
+    runtime::NativeStage* wanted = !_entries.empty() && starter ? &starter->nativeStage() : nullptr;
+    if (wanted == _asideOn) return;
+    if (_asideOn) _asideOn->setViewsAside(false);
+    _asideOn = wanted;
+    if (_asideOn) _asideOn->setViewsAside(true);
 }
 
 bool PopUpManager::isPopUp(const display::DisplayObject* popup) const {

@@ -12,6 +12,9 @@
 namespace display {
 class Stage;
 }
+namespace runtime {
+class NativeStage;
+}
 
 namespace ui {
 
@@ -19,7 +22,8 @@ namespace ui {
 // earlier ones. A modal popup gets a backdrop beneath it, a full-stage quad that takes every touch, so
 // nothing beneath the popup receives one. Backdrops follow the stage's size, and centred popups stay centred.
 // Objects added to the stage after the root (a login layer, say) lie above the layer. The window puts one on
-// its display's stage; a layer added before the root comes moves above it then.
+// its display's stage; a layer added before the root comes moves above it then. The native layer lies above
+// the whole display: while a popup is up, its stepping views (web views, native text inputs) step aside.
 class PopUpManager : public display::Sprite {
 public:
     PopUpManager();
@@ -57,6 +61,8 @@ private:
     Entry* find(const display::DisplayObject* popup);
     const Entry* find(const display::DisplayObject* popup) const;
     void stageResized();
+    // Tells the native stage whether its views step aside: while any popup is on the layer.
+    void updateViewsAside();
     void onChildRemoved(display::DisplayObject* child);
     void keepAboveRoot();
     QSizeF stageSize() const;
@@ -65,6 +71,8 @@ private:
     QColor _backdropColor{0, 0, 0};
     double _backdropAlpha = 0.35;
     bool _removing = false;
+    runtime::NativeStage* _asideOn = nullptr; // the stage told to step aside, while it is
+
     runtime::Lifetime _lifetime;
 };
 

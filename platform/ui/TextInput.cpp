@@ -191,6 +191,7 @@ void TextInput::syncEditor() {
     if (_shownOn != native) {
         if (_shownOn) _shownOn->removeNativeChild(_editor);
         native->addNativeChild(_editor, true);
+        native->setStepsAside(_editor);
         _shownOn = native;
     }
 }
