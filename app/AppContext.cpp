@@ -24,6 +24,7 @@
 #include "model/managerPopup/ManagerPopUp.h"
 #include "services/chooseImage/EventServiceChooseImage.h"
 #include "services/chooseImage/ServiceChooseImage.h"
+#include "services/share/twiter/ServiceShareTwitter.h"
 #include "services/share/vkontakte/ServiceShareVkontakte.h"
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
@@ -59,6 +60,10 @@ void AppContext::mapSingletons() {
         [&window]() -> std::unique_ptr<IManagerPopUp> { return std::make_unique<ManagerPopUp>(window); });
     injector().mapSingletonOf<IModel, Model>();
     ShareKit& kit = *this;
+    injector().mapSingletonOf<IServiceShareTwitter>(
+        [&window, &kit]() -> std::unique_ptr<IServiceShareTwitter> {
+            return std::make_unique<ServiceShareTwitter>(window, kit.httpClient(), kit.webViews());
+        });
     injector().mapSingletonOf<IServiceShareVkontakte>(
         [&window, &kit]() -> std::unique_ptr<IServiceShareVkontakte> {
             return std::make_unique<ServiceShareVkontakte>(window, kit.httpClient(), kit.webViews());

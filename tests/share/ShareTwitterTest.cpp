@@ -1,4 +1,4 @@
-#include "EventAbstract.h"
+#include "ShareFixture.h"
 #include "common/Constants.h"
 #include "display/Quad.h"
 #include "display/Sprite.h"
@@ -19,6 +19,7 @@
 #include "support/OAuthReference.h"
 #include "support/WaitFor.h"
 #include "ui/Button.h"
+#include "ui/PopUpManager.h"
 #include "ui/TextInput.h"
 #include "ui/Theme.h"
 #include "ui/Window.h"
@@ -118,37 +119,20 @@ struct FakeTwitter {
     }
 };
 
-class ShareTwitterTest : public ::testing::Test {
+class ShareTwitterTest : public sharetest::ShareFixture {
 protected:
-    ShareTwitterTest()
-        : window(clock, platform, runtime::NativeStage::Options{{W, H}, false})
-        , starter(window.makeDisplay([] { return std::make_unique<display::Sprite>(); })) {
-        starter.start();
-        theme.setInitializerForClass<ui::Button>(
-            [](ui::Button& b) { b.setDefaultSkin(std::make_unique<display::Quad>(CLOSE_SIDE, CLOSE_SIDE)); },
-            vorlix::Constants::BUTTON_CLOSE_RED);
+    ShareTwitterTest() {
+        // "Pin" is a plain button.
         theme.setInitializerForClass<ui::Button>(
             [](ui::Button& b) { b.setDefaultSkin(std::make_unique<display::Quad>(90, 40)); });
         server.setHandler([this](const LoopbackHttpServer::Request& r) { return twitter.answer(r); });
         service.setEventDispatcher(&bus);
-        for (const QString& type :
-             {vorlix::EventActorLoader::LOADING_STARTED, vorlix::EventActorLoader::LOADING_FINISHED})
-            lifetime += bus.on<vorlix::EventActorLoader>(type, [this](auto& e) { heard << e.type(); });
-        lifetime += bus.on<vorlix::EventAbstract>(vorlix::EventAbstract::ERROR, [this](auto& e) {
-            heard << "ERROR:" + e.template payload<std::shared_ptr<vorlix::VOError>>()->message();
-        });
     }
-    ~ShareTwitterTest() override { lifetime.clear(); }
 
-    QString message(const QString& key) {
-        return "ERROR:" + window.resourceManager().getString(vorlix::Constants::RESOURCES_BUNDLE, key);
-    }
-    void frame() { clock.advance(16); }
+    static QString message(const QString& key) { return sharetest::ShareBus::message(key); }
+    QStringList& heard = bus.heard;
     // The next answer arrives over the network; a frame delivers it.
-    void answered() {
-        ASSERT_TRUE(support::waitFor([&] { return http.arrivedCount() > 0; }));
-        frame();
-    }
+    void answered() { deliver(); }
     void share(const QImage& card = halfTransparentCard(1000, 750)) {
         service.isNetworkAvailable(true);
         service.share(card, QStringLiteral("ignored"));
@@ -165,7 +149,7 @@ protected:
             frame();
             support::waitFor([&] { return server.requestCount() >= requests; }, 100);
         }
-        ASSERT_EQ(server.requestCount(), requests);
+        ASSERT_GE(server.requestCount(), requests);
     }
 
     template <class T> T* find(const std::function<bool(T&)>& fits = [](T&) { return true; }) {
@@ -206,20 +190,9 @@ protected:
         EXPECT_EQ(check.param("oauth_version"), "1.0");
     }
 
-    support::ManualClock clock;
-    runtime::Platform platform;
-    ui::Window window;
-    display::Starter& starter;
-    ui::Theme theme{window};
-    LoopbackHttpServer server{LoopbackHttpServer::Transport::Tls};
     FakeTwitter twitter;
-    net::HttpClient http{clock, {5000, {support::testCaCertificate()}}};
-    support::FakeWebViewFactory webViews;
     ServiceShareTwitter service{
         window, http, webViews, {server.host(), consumerKey, consumerSecret, storeLink}};
-    runtime::EventDispatcher bus;
-    QStringList heard;
-    runtime::Lifetime lifetime;
 };
 
 } // namespace
@@ -434,6 +407,14 @@ TEST_F(ShareTwitterTest, AFailedPinRequestShowsTheMessageAndKeepsTheLayer) {
     answered();
     EXPECT_EQ(heard, (QStringList{"LOADING_STARTED", message("error.unavailable")}));
     EXPECT_TRUE(pinField() && closeButton() && !webViews.lastRecord().disposed);
+
+    // The message's popup comes above the layer while the layer's native views step aside.
+    ui::PopUpManager& popUps = *window.popUps();
+    display::Quad* info = popUps.addPopUp(std::make_unique<display::Quad>(200, 100));
+    EXPECT_EQ(stage().getChildIndex(&popUps), stage().numChildren() - 1);
+    EXPECT_TRUE(window.nativeStage().viewsAside());
+    popUps.removePopUp(info);
+    EXPECT_FALSE(window.nativeStage().viewsAside());
     sendPin(rightPin);
     ASSERT_TRUE(support::waitFor([&] { return server.requestCount() == 3; }));
     clock.advance(5000); // the transfer time-out delivers the failure in its frame

@@ -5,7 +5,6 @@
 #include "common/Log.h"
 #include "common/Utils.h"
 #include "display/Events.h"
-#include "display/Quad.h"
 #include "display/Stage.h"
 #include "model/loading/EventActorLoader.h"
 #include "model/vo/VOError.h"
@@ -23,15 +22,13 @@ ServiceShareTwitter::Settings ServiceShareTwitter::Settings::fromConstants() {
 ServiceShareTwitter::ServiceShareTwitter(ui::Window& window, net::HttpClient& http,
                                          runtime::WebViewFactory& webViews, Settings settings)
     : _window(window)
-    , _webViews(webViews)
     , _twitter(http, settings.apiHost, settings.consumerKey, settings.consumerSecret)
+    , _loginLayer(window, webViews)
     , _resourceManager(window.resourceManager())
     , _storeLink(settings.storeLink) {}
 
 ServiceShareTwitter::~ServiceShareTwitter() {
-    _layerListeners.clear();
-    if (_webView) _webView->dispose();
-    removeButton();
+    _removeButton();
 }
 
 void ServiceShareTwitter::isNetworkAvailable(bool value) {
@@ -62,7 +59,7 @@ void ServiceShareTwitter::share(const QImage& card, const QString&) {
 
 void ServiceShareTwitter::handlerCompleteRequestToken() {
     _requestURL = _twitter.authorizationUrl();
-    showWebView();
+    _showWebView();
 }
 
 void ServiceShareTwitter::handlerIOError() {
@@ -70,34 +67,24 @@ void ServiceShareTwitter::handlerIOError() {
     showMessage(QStringLiteral("error.unavailable"));
 }
 
-void ServiceShareTwitter::showWebView() {
-    if (_webView) {
-        _webView->loadUrl(QUrl(_requestURL));
+void ServiceShareTwitter::_showWebView() {
+    if (runtime::WebView* view = _loginLayer.webView()) {
+        view->loadUrl(QUrl(_requestURL));
         return;
     }
     display::Starter* starter = _window.display();
     if (!starter) return;
     display::Stage& stage = starter->stage();
-    const double ws = stage.stageWidth();
-    const double hs = stage.stageHeight();
-    if (!_buttonBack) {
-        _background = stage.addChild(std::make_unique<display::Quad>(ws, hs, QColor(Constants::APP_COLOR)));
-        auto button = std::make_unique<ui::Button>();
-        button->setStyleName(Constants::BUTTON_CLOSE_RED);
-        _layerListeners += button->addEventListener(display::Events::TRIGGERED,
-                                                    [this](runtime::Event&) { handlerClose(true); });
-        _buttonBack = stage.addChild(std::move(button));
-        _buttonBack->validate();
-        _buttonBack->setX(static_cast<int>(ws - 1.5 * _buttonBack->width()));
-        _buttonBack->setY(static_cast<int>(0.5 * _buttonBack->height()));
-    }
-    const double bh = _buttonBack->height();
-    const int gap = static_cast<int>(0.5 * bh);
+    _loginLayer.showButton([this] {
+        runtime::Event pressed(display::Events::TRIGGERED);
+        _handlerClose(&pressed);
+    });
+    const int gap = static_cast<int>(0.5 * _loginLayer.buttonBack()->height());
     if (!_inputPin) {
         auto input = std::make_unique<ui::TextInput>();
         input->setTypicalText(PIN_TYPICAL_TEXT);
-        input->setWidth(static_cast<int>(0.6 * ws));
-        _layerListeners +=
+        input->setWidth(static_cast<int>(0.6 * stage.stageWidth()));
+        _pinListeners +=
             input->addEventListener(ui::TextInput::FOCUS_IN, [this](runtime::Event&) { handlerFocusIn(); });
         _inputPin = stage.addChild(std::move(input));
         _inputPin->validate();
@@ -107,17 +94,15 @@ void ServiceShareTwitter::showWebView() {
     if (!_buttonPin) {
         auto button = std::make_unique<ui::Button>();
         button->setLabel(PIN_LABEL);
-        _layerListeners +=
+        _pinListeners +=
             button->addEventListener(display::Events::TRIGGERED, [this](runtime::Event&) { handlerPin(); });
         _buttonPin = stage.addChild(std::move(button));
         _buttonPin->validate();
         _buttonPin->setX(static_cast<int>(_inputPin->x() + _inputPin->width() + gap));
         _buttonPin->setY(gap);
     }
-    _webView = _webViews.makeWebView();
-    const int y = static_cast<int>(_buttonBack->y() + 1.5 * bh);
-    _webView->setViewPort(QRectF(0, y, ws, hs - y));
-    _webView->loadUrl(QUrl(_requestURL));
+    // Its notices are not heard: the page shows what it shows, and close is always there.
+    _loginLayer.makeWebView().loadUrl(QUrl(_requestURL));
 }
 
 void ServiceShareTwitter::handlerFocusIn() {
@@ -156,7 +141,7 @@ void ServiceShareTwitter::handlerCompleteAccessToken(quint64 request) {
     _encoder = std::make_unique<codec::JpegEncoder>(100, _window.clock());
     _encoding = _encoder->encodeAsync(_photoBitmap,
                                       [this](QByteArray jpeg) { handlerCompleteEncode(std::move(jpeg)); });
-    handlerClose(false);
+    _handlerClose(nullptr);
 }
 
 void ServiceShareTwitter::handlerCompleteEncode(QByteArray jpeg) {
@@ -187,28 +172,22 @@ void ServiceShareTwitter::handlerErrorRequest() {
     showMessage(QStringLiteral("error.unavailable"));
 }
 
-void ServiceShareTwitter::handlerClose(bool byUser) {
+void ServiceShareTwitter::_handlerClose(runtime::Event* event) {
     // PIN answers still on their way are not heard: after close nothing more happens.
     _pinRequests.clear();
-    if (_webView) {
-        std::unique_ptr<runtime::WebView> view = std::move(_webView);
-        view->dispose();
-    }
-    removeButton();
-    if (byUser) sendLoader(EventActorLoader::LOADING_FINISHED);
+    _loginLayer.removeWebView();
+    _removeButton();
+    if (event) sendLoader(EventActorLoader::LOADING_FINISHED);
 }
 
-void ServiceShareTwitter::removeButton() {
-    _layerListeners.clear();
+void ServiceShareTwitter::_removeButton() {
+    _loginLayer.removeButton();
+    _pinListeners.clear();
     for (display::DisplayObject* object : {static_cast<display::DisplayObject*>(_buttonPin.get()),
-                                           static_cast<display::DisplayObject*>(_inputPin.get()),
-                                           static_cast<display::DisplayObject*>(_buttonBack.get()),
-                                           static_cast<display::DisplayObject*>(_background.get())})
+                                           static_cast<display::DisplayObject*>(_inputPin.get())})
         if (object && object->parent()) object->removeFromParent();
     _buttonPin = {};
     _inputPin = {};
-    _buttonBack = {};
-    _background = {};
 }
 
 void ServiceShareTwitter::sendLoader(const QString& type) {

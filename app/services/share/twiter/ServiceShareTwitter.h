@@ -5,9 +5,11 @@
 #include "mvc/Actor.h"
 #include "net/HttpClient.h"
 #include "net/TwitterClient.h"
+#include "runtime/Event.h"
 #include "runtime/Subscription.h"
 #include "runtime/WebView.h"
 #include "runtime/WebViewFactory.h"
+#include "services/share/LoginLayer.h"
 #include "services/share/twiter/IServiceShareTwitter.h"
 #include "ui/Window.h"
 
@@ -17,10 +19,6 @@
 
 #include <map>
 #include <memory>
-
-namespace display {
-class Quad;
-}
 
 namespace ui {
 class Button;
@@ -60,16 +58,20 @@ public:
     // Sends the PIN as it stands, untrimmed, against the request token of this share.
     void getAccessToken(const QString& pin);
 
-    // The share text: "Vorlix " and the store link.
-    const QString& message() const { return _message; }
     // The picture that will be posted.
     const QImage& photoBitmap() const { return _photoBitmap; }
+    // The layer's pieces, while it is up.
+    display::Quad* _background() const { return _loginLayer.background(); }
+    ui::Button* _buttonBack() const { return _loginLayer.buttonBack(); }
+    ui::Button* buttonPin() const { return _buttonPin.get(); }
+    ui::TextInput* inputPin() const { return _inputPin.get(); }
+    runtime::WebView* webView() const { return _loginLayer.webView(); }
 
 private:
     void handlerCompleteRequestToken();
     // Any failure of the request token.
     void handlerIOError();
-    void showWebView();
+    void _showWebView();
     void handlerFocusIn();
     void handlerPin();
     void handlerSetPinError(quint64 request, const net::HttpResponse& response);
@@ -77,27 +79,25 @@ private:
     void handlerCompleteEncode(QByteArray jpeg);
     void handlerPostComplete();
     void handlerErrorRequest();
-    // `byUser`: the close button; the share ends and "LOADING_FINISHED" goes out.
-    void handlerClose(bool byUser);
-    void removeButton();
+    // Closes the whole layer; with the close button's notice, also ends the share.
+    void _handlerClose(runtime::Event* event);
+    void _removeButton();
 
     void sendLoader(const QString& type);
     // "ERROR" with a new VOError holding the text of `key`.
     void showMessage(const QString& key);
 
     ui::Window& _window;
-    runtime::WebViewFactory& _webViews;
     net::TwitterClient _twitter;
     // The request-token request while it runs.
     runtime::Subscription _pendingRequest;
-    std::unique_ptr<runtime::WebView> _webView;
+    // The web view, the close button and the backdrop.
+    LoginLayer _loginLayer;
     bool _isNetworkAvailable = false;
     ui::ResourceManager& _resourceManager;
-    display::WeakRef<ui::Button> _buttonBack;
     display::WeakRef<ui::Button> _buttonPin;
     display::WeakRef<ui::TextInput> _inputPin;
     QImage _photoBitmap;
-    display::WeakRef<display::Quad> _background;
     QString _requestURL;
     QString _message;
     std::unique_ptr<codec::JpegEncoder> _encoder;
@@ -108,7 +108,7 @@ private:
     quint64 _nextPinRequest = 1;
     runtime::Subscription _encoding;
     runtime::Subscription _postRequest;
-    runtime::Lifetime _layerListeners;
+    runtime::Lifetime _pinListeners;
 };
 
 } // namespace vorlix
