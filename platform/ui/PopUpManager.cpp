@@ -62,8 +62,8 @@ void PopUpManager::insertPopUp(std::unique_ptr<display::DisplayObject> popup, bo
         qCWarning(lcUi) << "a popup that has a parent cannot be added";
         return;
     }
-    // A new popup lies above everything on the stage, a login layer added since included.
-    if (display::Sprite* s = parent(); s && s->getChildIndex(this) < s->numChildren() - 1)
+    // A popup lies above whatever was added to the stage before it (a login layer, say).
+    if (display::Sprite* s = parent(); s && s == stage() && s->getChildIndex(this) < s->numChildren() - 1)
         s->setChildIndex(this, s->numChildren() - 1);
     display::DisplayObject* raw = popup.get();
     auto entry = std::make_unique<Entry>();

@@ -22,7 +22,8 @@ namespace ui {
 // earlier ones. A modal popup gets a backdrop beneath it, a full-stage quad that takes every touch, so
 // nothing beneath the popup receives one. Backdrops follow the stage's size, and centred popups stay centred.
 // Objects added to the stage after the root (a login layer, say) lie above the layer until the next popup
-// comes: adding a popup moves the layer to the top of the stage. The window puts one on
+// comes: the layer then rises to the top of the stage, so a popup lies above what was added before it. The
+// window puts one on
 // its display's stage; a layer added before the root comes moves above it then. The native layer lies above
 // the whole display: while a popup is up, its stepping views (web views, native text inputs) step aside.
 class PopUpManager : public display::Sprite {

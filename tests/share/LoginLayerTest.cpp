@@ -37,7 +37,10 @@ TEST_P(LoginLayerGeometry, ButtonAtTopRightAndWebViewBelowIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CloseButton, LoginLayerGeometry,
-                         ::testing::Values(Geometry{60, 30, 120}, Geometry{45, 22, 89}));
+                         ::testing::Values(Geometry{60, 30, 120}, Geometry{45, 22, 89}),
+                         [](const ::testing::TestParamInfo<Geometry>& info) {
+                             return "Height" + std::to_string(static_cast<int>(info.param.buttonHeight));
+                         });
 
 class LoginLayerTest : public ShareFixture {};
 
@@ -66,6 +69,14 @@ TEST_F(LoginLayerTest, TheLayerLiesAboveAPopupAlreadyOpen) {
     vorlix::LoginLayer layer(window, webViews);
     layer.showButton({});
     EXPECT_GT(stage().getChildIndex(layer.background()), stage().getChildIndex(window.popUps()));
+}
+
+TEST_F(LoginLayerTest, AMessageShownWhileTheLayerIsUpLiesAboveIt) {
+    vorlix::LoginLayer layer(window, webViews);
+    layer.showButton({});
+    window.popUps()->addPopUp(std::make_unique<display::Quad>(100, 100));
+    EXPECT_EQ(topmost<ui::PopUpManager>(), window.popUps());
+    EXPECT_LT(stage().getChildIndex(layer.buttonBack()), stage().getChildIndex(window.popUps()));
 }
 
 } // namespace

@@ -306,7 +306,11 @@ TEST_P(PictureFit, LongSideBoundAt500) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PictureFit,
                          ::testing::Values(Fit{{499, 499}, {499, 499}}, Fit{{500, 300}, {500, 300}},
-                                           Fit{{1000, 750}, {500, 375}}, Fit{{300, 1200}, {125, 500}}));
+                                           Fit{{1000, 750}, {500, 375}}, Fit{{300, 1200}, {125, 500}}),
+                         [](const ::testing::TestParamInfo<Fit>& info) {
+                             return "Card" + std::to_string(info.param.card.width()) + "x" +
+                                    std::to_string(info.param.card.height());
+                         });
 
 TEST_F(VkontakteShareTest, CloseDuringSignInEndsTheShareAndTheNextShowsANewLayer) {
     share();
