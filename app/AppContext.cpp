@@ -27,6 +27,7 @@
 #include "services/share/facebook/ServiceShareFacebook.h"
 #include "services/share/instagram/ServiceShareInstagram.h"
 #include "services/share/nativeShare/ServiceShareNative.h"
+#include "services/share/twiter/ServiceShareTwitter.h"
 #include "services/share/vkontakte/ServiceShareVkontakte.h"
 #include "services/snapPhoto/ServiceSnapPhoto.h"
 #include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
@@ -64,14 +65,18 @@ void AppContext::mapSingletons() {
     injector().mapSingletonOf<IServiceShareInstagram>([&window]() -> std::unique_ptr<IServiceShareInstagram> {
         return std::make_unique<ServiceShareInstagram>(window.platform().instagramHandOffs());
     });
-    injector().mapSingletonOf<IServiceShareNative>([&window]() -> std::unique_ptr<IServiceShareNative> {
-        return std::make_unique<ServiceShareNative>(window.platform().shareSheet());
-    });
     ShareKit& kit = *this;
     injector().mapSingletonOf<IServiceShareFacebook>(
         [&window, &kit]() -> std::unique_ptr<IServiceShareFacebook> {
             return std::make_unique<ServiceShareFacebook>(window, kit.httpClient(), kit.webViews());
         });
+    injector().mapSingletonOf<IServiceShareTwitter>(
+        [&window, &kit]() -> std::unique_ptr<IServiceShareTwitter> {
+            return std::make_unique<ServiceShareTwitter>(window, kit.httpClient(), kit.webViews());
+        });
+    injector().mapSingletonOf<IServiceShareNative>([&window]() -> std::unique_ptr<IServiceShareNative> {
+        return std::make_unique<ServiceShareNative>(window.platform().shareSheet());
+    });
     injector().mapSingletonOf<IServiceShareVkontakte>(
         [&window, &kit]() -> std::unique_ptr<IServiceShareVkontakte> {
             return std::make_unique<ServiceShareVkontakte>(window, kit.httpClient(), kit.webViews());

@@ -49,6 +49,7 @@ const QString Constants::FACEBOOK_GRAPH_HOST = QStringLiteral(VORLIX_FACEBOOK_GR
 const QString Constants::VKONTAKTE_APP_ID = QStringLiteral(VORLIX_VKONTAKTE_APP_ID);
 const QString Constants::TWITTER_CONSUMER_KEY = QStringLiteral(VORLIX_TWITTER_CONSUMER_KEY);
 const QString Constants::TWITTER_CONSUMER_SECRET = QStringLiteral(VORLIX_TWITTER_CONSUMER_SECRET);
+const QString Constants::TWITTER_API_HOST = QStringLiteral(VORLIX_TWITTER_API_HOST);
 const QString Constants::NETWORK_PROBE_URL = QStringLiteral(VORLIX_NETWORK_PROBE_URL);
 const QString Constants::VK_OAUTH_HOST = QStringLiteral(VORLIX_VK_OAUTH_HOST);
 const QString Constants::VK_API_HOST = QStringLiteral(VORLIX_VK_API_HOST);

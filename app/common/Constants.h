@@ -23,6 +23,8 @@ public:
     static const QString VKONTAKTE_APP_ID;
     static const QString TWITTER_CONSUMER_KEY;
     static const QString TWITTER_CONSUMER_SECRET;
+    // Reached over HTTPS; may carry a port.
+    static const QString TWITTER_API_HOST;
     static const QString NETWORK_PROBE_URL;
     // Hosts reached over HTTPS; a host may carry a port.
     static const QString VK_OAUTH_HOST;

@@ -14,6 +14,7 @@
 #include "ui/Label.h"
 #include "ui/List.h"
 #include "ui/PopUpManager.h"
+#include "ui/TextInput.h"
 #include "views/components/itemsList/ItemRendererImageList.h"
 #include "views/components/itemsList/ItemsList.h"
 #include "views/popups/close/PopupClose.h"
@@ -126,6 +127,18 @@ void VorlixTheme::setButtonStyles() {
     setButtonStyle(Constants::BUTTON_POPUP, px(150, 60), Palette::CORAL, Palette::CORAL_DARK, big);
     setButtonStyle(Constants::BUTTON_SHARE_POPUP, px(250, 66), QColor(0xf7, 0xf8, 0xfb),
                    QColor(0xe2, 0xe4, 0xec), textFormat(22, Palette::APP, true));
+    // A button without a style name, such as the Twitter layer's "Pin", narrow enough to leave room for the
+    // close button beside it.
+    setButtonStyle(QString(), px(52, 52), Palette::CORAL, Palette::CORAL_DARK, small);
+
+    // Text fields: dark text on white, as tall as a plain button.
+    const ui::TextFormat field = textFormat(24, Palette::APP, true);
+    const double fieldPadding = std::round(12 * u);
+    setInitializerForClass<ui::TextInput>([=](ui::TextInput& input) {
+        input.setTextFormat(field);
+        input.setBackgroundColor(Qt::white);
+        input.setPaddings(fieldPadding, fieldPadding, fieldPadding, fieldPadding);
+    });
 
     // The drawer's handle: a tab docked at the right edge, dimmed while it is disabled.
     const QSize tab = px(27, 96);
