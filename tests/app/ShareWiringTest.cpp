@@ -13,7 +13,7 @@ TEST(ShareWiring, FacebookBeforeTheFirstProbeNoticeReportsNoNetwork) {
     AppFixture app;
     app.start();
     QStringList messages;
-    app.lifetime += app.bus().addEventListener(EventAbstract::ERROR, [&](runtime::Event& event) {
+    const runtime::Subscription heard = app.bus().addEventListener(EventAbstract::ERROR, [&](runtime::Event& event) {
         const auto error = static_cast<EventAbstract&>(event).payload<std::shared_ptr<VOError>>();
         messages << (error ? error->message() : QString());
     });
