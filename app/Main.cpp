@@ -67,7 +67,8 @@ void Main::transitionComplete() {
 }
 
 void Main::networkStatus(bool available) {
-    EventViewMain event(EventViewMain::NETWORK_AVAILABLE, std::make_shared<NetworkStatus>(NetworkStatus{available}));
+    EventViewMain event(EventViewMain::NETWORK_AVAILABLE,
+                        std::make_shared<NetworkStatus>(NetworkStatus{available}));
     dispatchEvent(event);
 }
 
@@ -76,7 +77,8 @@ void Main::backKey(runtime::KeyboardEvent& event) {
     event.preventDefault();
     event.stopImmediatePropagation();
     const bool onStartScreen = _navigator && _navigator->activeScreenID() == VIEW_MAIN;
-    EventViewMain notice(onStartScreen ? EventViewMain::CLOSE_APP_POPUP : EventViewMain::RETURN_BUTTON_PRESSED);
+    EventViewMain notice(onStartScreen ? EventViewMain::CLOSE_APP_POPUP
+                                       : EventViewMain::RETURN_BUTTON_PRESSED);
     dispatchEvent(notice);
 }
 
@@ -92,7 +94,8 @@ void Main::removeLoader() {
 }
 
 void Main::openCreateView() {
-    if (_navigator && _navigator->hasScreen(VIEW_CREATE_VORLIX) && _navigator->activeScreenID() != VIEW_CREATE_VORLIX)
+    if (_navigator && _navigator->hasScreen(VIEW_CREATE_VORLIX) &&
+        _navigator->activeScreenID() != VIEW_CREATE_VORLIX)
         _navigator->showScreen(VIEW_CREATE_VORLIX);
 }
 

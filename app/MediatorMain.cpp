@@ -11,13 +11,17 @@ namespace vorlix {
 void MediatorMain::onRegister() {
     MediatorOf::onRegister();
     const auto loader = [this](runtime::Event& event) {
-        if (event.type() == EventActorLoader::LOADING_STARTED) view()->addLoader();
-        else view()->removeLoader();
+        if (event.type() == EventActorLoader::LOADING_STARTED)
+            view()->addLoader();
+        else
+            view()->removeLoader();
     };
     addContextListener(EventActorLoader::LOADING_STARTED, loader);
     addContextListener(EventActorLoader::LOADING_FINISHED, loader);
-    addContextListener(EventServiceChooseImage::IMAGE_LOADED, [this](runtime::Event&) { view()->openCreateView(); });
-    addContextListener(EventMediatorViewCreateVorlix::BACK, [this](runtime::Event&) { view()->openMainView(); });
+    addContextListener(EventServiceChooseImage::IMAGE_LOADED,
+                       [this](runtime::Event&) { view()->openCreateView(); });
+    addContextListener(EventMediatorViewCreateVorlix::BACK,
+                       [this](runtime::Event&) { view()->openMainView(); });
     addViewListener<EventViewMain>(EventViewMain::NETWORK_AVAILABLE, [this](EventViewMain& event) {
         EventAbstract relay(EventAbstract::NETWORK_AVAILABLE,
                             event.payload<std::shared_ptr<NetworkStatus>>());

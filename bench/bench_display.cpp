@@ -48,7 +48,8 @@ static void BM_OffscreenCardRender(benchmark::State& state) {
         image->setRotation(i * std::numbers::pi / 10);
         image->setTextureSmoothing(TextureSmoothing::Trilinear);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(drawToImage(card, QTransform(), QSize(1080, 1920)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(drawToImage(card, QTransform(), QSize(1080, 1920)));
 }
 BENCHMARK(BM_OffscreenCardRender)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/chooseImage/IServiceChooseImage.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/chooseImage/IServiceChooseImage.h"
 
 namespace vorlix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/IModel.h"
-#include "services/chooseImage/EventServiceChooseImage.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/chooseImage/EventServiceChooseImage.h"
 
 namespace vorlix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/IModel.h"
-#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 
 namespace vorlix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "services/chooseImage/IServiceChooseImage.h"
-#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/chooseImage/IServiceChooseImage.h"
+#include "views/viewCreateVorlix/EventMediatorViewCreateVorlix.h"
 
 namespace vorlix {
 

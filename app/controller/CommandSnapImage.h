@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/snapPhoto/IServiceSnapPhoto.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/snapPhoto/IServiceSnapPhoto.h"
 
 namespace vorlix {
 

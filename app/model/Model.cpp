@@ -4,6 +4,8 @@
 
 namespace vorlix {
 
-Model::Model() { qCDebug(lcVorlix) << "Model initialized"; }
+Model::Model() {
+    qCDebug(lcVorlix) << "Model initialized";
+}
 
 } // namespace vorlix

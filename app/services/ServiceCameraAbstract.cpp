@@ -8,7 +8,8 @@
 
 namespace vorlix {
 
-ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform, ui::ResourceManager& resourceManager,
+ServiceCameraAbstract::ServiceCameraAbstract(runtime::Platform& platform,
+                                             ui::ResourceManager& resourceManager,
                                              const runtime::NativeStage& nativeStage)
     : ServiceAbstract(resourceManager)
     , _platform(platform)

@@ -24,12 +24,15 @@ void Juggler::removeTweens(const DisplayObject* target) {
 }
 
 bool Juggler::containsTweens(const DisplayObject* target) const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [&](const auto& t) { return t && t->target() == target; });
+    return std::any_of(_tweens.begin(), _tweens.end(),
+                       [&](const auto& t) { return t && t->target() == target; });
 }
 
 void Juggler::purge() {
-    for (auto& tween : _tweens) tween.reset();
-    for (auto& call : _calls) call->callback = nullptr;
+    for (auto& tween : _tweens)
+        tween.reset();
+    for (auto& call : _calls)
+        call->callback = nullptr;
 }
 
 void Juggler::advanceTime(double seconds) {

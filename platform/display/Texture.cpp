@@ -55,8 +55,8 @@ void Texture::draw(QPainter& painter, const QRectF& target, bool smooth) const {
             while (static_cast<int>(mipmaps.size()) < level) {
                 const QImage& previous = mipmaps.empty() ? _source->image : mipmaps.back();
                 if (previous.width() < 2 || previous.height() < 2) break;
-                mipmaps.push_back(previous.scaled(previous.width() / 2, previous.height() / 2, Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation));
+                mipmaps.push_back(previous.scaled(previous.width() / 2, previous.height() / 2,
+                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             }
             level = std::min(level, static_cast<int>(mipmaps.size()));
         }

@@ -31,14 +31,18 @@ public:
     // Draws the texture into the target rectangle; `smooth` picks a mipmapped, filtered draw.
     void draw(QPainter& painter, const QRectF& target, bool smooth) const;
 
-    bool operator==(const Texture& other) const { return _source == other._source && _region == other._region; }
+    bool operator==(const Texture& other) const {
+        return _source == other._source && _region == other._region;
+    }
 
 private:
     struct Source {
         QImage image;
         mutable std::vector<QImage> mipmaps; // halvings of the whole picture, made on demand
     };
-    Texture(std::shared_ptr<Source> source, QRect region) : _source(std::move(source)), _region(region) {}
+    Texture(std::shared_ptr<Source> source, QRect region)
+        : _source(std::move(source))
+        , _region(region) {}
     std::shared_ptr<Source> _source;
     QRect _region;
 };

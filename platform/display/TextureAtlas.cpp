@@ -2,15 +2,16 @@
 
 #include "display/DisplayObject.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace display {
 
-TextureAtlas::TextureAtlas(Texture texture, const QByteArray& regionMapJson) : _texture(std::move(texture)) {
+TextureAtlas::TextureAtlas(Texture texture, const QByteArray& regionMapJson)
+    : _texture(std::move(texture)) {
     QJsonParseError error{};
     const QJsonObject map = QJsonDocument::fromJson(regionMapJson, &error).object();
     if (error.error != QJsonParseError::NoError) {
@@ -20,7 +21,8 @@ TextureAtlas::TextureAtlas(Texture texture, const QByteArray& regionMapJson) : _
     const QJsonObject regions = map.value("regions").toObject();
     for (auto it = regions.begin(); it != regions.end(); ++it) {
         const QJsonObject r = it.value().toObject();
-        const QRect rect(r.value("x").toInt(), r.value("y").toInt(), r.value("w").toInt(), r.value("h").toInt());
+        const QRect rect(r.value("x").toInt(), r.value("y").toInt(), r.value("w").toInt(),
+                         r.value("h").toInt());
         Texture region = _texture.subTexture(rect);
         if (region.isNull()) {
             qCDebug(lcDisplay) << "atlas region" << it.key() << "lies outside its picture" << rect;

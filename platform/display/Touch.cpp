@@ -12,14 +12,16 @@ bool Touch::isTouching(const DisplayObject* object) const {
     return false;
 }
 
-std::vector<Touch> TouchEvent::getTouches(const DisplayObject* object, std::optional<TouchPhase> phase) const {
+std::vector<Touch> TouchEvent::getTouches(const DisplayObject* object,
+                                          std::optional<TouchPhase> phase) const {
     std::vector<Touch> result;
     for (const Touch& touch : _touches)
         if ((!phase || touch.phase == *phase) && touch.isTouching(object)) result.push_back(touch);
     return result;
 }
 
-std::optional<Touch> TouchEvent::getTouch(const DisplayObject* object, std::optional<TouchPhase> phase) const {
+std::optional<Touch> TouchEvent::getTouch(const DisplayObject* object,
+                                          std::optional<TouchPhase> phase) const {
     for (const Touch& touch : _touches)
         if ((!phase || touch.phase == *phase) && touch.isTouching(object)) return touch;
     return std::nullopt;

@@ -31,10 +31,14 @@ struct Touch {
 class TouchEvent : public runtime::Event {
 public:
     explicit TouchEvent(std::vector<Touch> touches)
-        : Event(Events::TOUCH, true), _touches(std::move(touches))
+        : Event(Events::TOUCH, true)
+        , _touches(std::move(touches))
         , _visited(std::make_shared<std::vector<const runtime::EventDispatcher*>>()) {}
     // The same notice for another target: objects already reached are not reached again.
-    TouchEvent(const TouchEvent& batch) : Event(Events::TOUCH, true), _touches(batch._touches), _visited(batch._visited) {}
+    TouchEvent(const TouchEvent& batch)
+        : Event(Events::TOUCH, true)
+        , _touches(batch._touches)
+        , _visited(batch._visited) {}
 
     const std::vector<Touch>& touches() const { return _touches; }
     // The touches on the object (its target is the object or inside it), optionally of one phase.

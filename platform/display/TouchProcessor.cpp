@@ -13,7 +13,8 @@ void TouchProcessor::process(const std::vector<TouchInput>& batch) {
     }
     std::vector<int> changed;
     for (const TouchInput& input : batch) {
-        auto it = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == input.id; });
+        auto it =
+            std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == input.id; });
         if (input.phase == TouchPhase::Began) {
             if (it != _touches.end()) continue; // already down
             Touch touch;
@@ -33,7 +34,8 @@ void TouchProcessor::process(const std::vector<TouchInput>& batch) {
 
     const TouchEvent batchNotice(_touches);
     for (int id : changed) {
-        auto touch = std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == id; });
+        auto touch =
+            std::find_if(_touches.begin(), _touches.end(), [&](const Touch& t) { return t.id == id; });
         if (DisplayObject* target = touch->target.get()) {
             TouchEvent notice(batchNotice);
             target->dispatchEvent(notice);
@@ -44,7 +46,8 @@ void TouchProcessor::process(const std::vector<TouchInput>& batch) {
 
 void TouchProcessor::cancelAll() {
     std::vector<TouchInput> batch;
-    for (const Touch& touch : _touches) batch.push_back({touch.id, TouchPhase::Ended, touch.position});
+    for (const Touch& touch : _touches)
+        batch.push_back({touch.id, TouchPhase::Ended, touch.position});
     process(batch);
 }
 

@@ -19,7 +19,8 @@ struct TouchInput {
 // all of them appear in a single notice, the other current touches as stationary.
 class TouchProcessor {
 public:
-    explicit TouchProcessor(Stage& stage) : _stage(stage) {}
+    explicit TouchProcessor(Stage& stage)
+        : _stage(stage) {}
 
     void process(const std::vector<TouchInput>& batch);
     const std::vector<Touch>& currentTouches() const { return _touches; }

@@ -16,11 +16,15 @@ std::function<void(int)>& exitHandler() {
 } // namespace
 
 void Application::exit(int code) {
-    if (exitHandler()) exitHandler()(code);
-    else QCoreApplication::exit(code);
+    if (exitHandler())
+        exitHandler()(code);
+    else
+        QCoreApplication::exit(code);
 }
 
-void Application::setExitHandler(std::function<void(int)> handler) { exitHandler() = std::move(handler); }
+void Application::setExitHandler(std::function<void(int)> handler) {
+    exitHandler() = std::move(handler);
+}
 
 void Application::collectGarbage() {
 #if defined(__GLIBC__)

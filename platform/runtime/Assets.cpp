@@ -18,9 +18,12 @@ QString Assets::root() {
 
 QString Assets::resolve(const QString& appPath) {
     QString relative = appPath;
-    while (relative.startsWith('/')) relative.remove(0, 1);
-    if (relative.startsWith(QStringLiteral("assets/"))) relative.remove(0, 7);
-    else if (relative == QStringLiteral("assets")) relative.clear();
+    while (relative.startsWith('/'))
+        relative.remove(0, 1);
+    if (relative.startsWith(QStringLiteral("assets/")))
+        relative.remove(0, 7);
+    else if (relative == QStringLiteral("assets"))
+        relative.clear();
     return QDir::cleanPath(root() + '/' + relative);
 }
 

@@ -14,7 +14,9 @@ class EventDispatcher;
 class Event {
 public:
     explicit Event(QString type, bool bubbles = false, std::any data = {})
-        : _type(std::move(type)), _bubbles(bubbles), _data(std::move(data)) {}
+        : _type(std::move(type))
+        , _bubbles(bubbles)
+        , _data(std::move(data)) {}
     virtual ~Event() = default;
 
     const QString& type() const { return _type; }
@@ -23,8 +25,7 @@ public:
 
     // The payload as T, or a default T when there is none. A payload of another type is a fault: fatal in
     // debug builds, logged and read as none otherwise.
-    template <class T>
-    T dataAs() const {
+    template <class T> T dataAs() const {
         if (!_data.has_value()) return T{};
         if (auto value = std::any_cast<T>(&_data)) return *value;
         payloadMismatch(typeid(T));

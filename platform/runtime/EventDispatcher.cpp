@@ -4,14 +4,16 @@ Q_LOGGING_CATEGORY(lcRuntime, "vorlix.runtime")
 
 namespace runtime {
 
-EventDispatcher::EventDispatcher() : _listeners(std::make_shared<QHash<QString, Entries>>()) {}
+EventDispatcher::EventDispatcher()
+    : _listeners(std::make_shared<QHash<QString, Entries>>()) {}
 
 EventDispatcher::~EventDispatcher() = default;
 
 Subscription EventDispatcher::addEventListener(const QString& type, Listener listener, int priority) {
     auto entry = std::make_shared<Entry>(Entry{std::move(listener), priority});
     Entries& entries = (*_listeners)[type];
-    auto at = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->priority < priority; });
+    auto at =
+        std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e->priority < priority; });
     entries.insert(at, entry);
     std::weak_ptr<QHash<QString, Entries>> weakListeners = _listeners;
     std::weak_ptr<Entry> weakEntry = entry;
@@ -34,7 +36,8 @@ bool EventDispatcher::hasEventListener(const QString& type) const {
 
 void EventDispatcher::removeEventListeners() {
     for (auto& entries : *_listeners)
-        for (auto& entry : entries) entry->alive = false;
+        for (auto& entry : entries)
+            entry->alive = false;
     _listeners->clear();
 }
 

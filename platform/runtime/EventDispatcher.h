@@ -33,8 +33,10 @@ public:
         return addEventListener(
             type,
             [type, listener = std::move(listener)](Event& event) {
-                if (auto typed = dynamic_cast<E*>(&event)) listener(*typed);
-                else qCDebug(lcRuntime) << "event" << type << "is not of the listener's class";
+                if (auto typed = dynamic_cast<E*>(&event))
+                    listener(*typed);
+                else
+                    qCDebug(lcRuntime) << "event" << type << "is not of the listener's class";
             },
             priority);
     }

@@ -31,9 +31,12 @@ protected:
     }
 };
 
-NativeView::NativeView() : _widget(std::make_unique<Widget>()) {}
+NativeView::NativeView()
+    : _widget(std::make_unique<Widget>()) {}
 
-NativeView::~NativeView() { removeFromStage(); }
+NativeView::~NativeView() {
+    removeFromStage();
+}
 
 void NativeView::setImage(QImage image, bool smoothing) {
     _widget->image = std::move(image);
@@ -46,7 +49,9 @@ void NativeView::setPainter(Painter painter) {
     _widget->update();
 }
 
-void NativeView::update() { _widget->update(); }
+void NativeView::update() {
+    _widget->update();
+}
 
 void NativeView::setGeometry(QRectF stageRect) {
     _geometry = stageRect;
@@ -67,6 +72,8 @@ void NativeView::removeFromStage() {
     _widget->setParent(nullptr);
 }
 
-bool NativeView::isOnStage() const { return _widget->parentWidget() != nullptr; }
+bool NativeView::isOnStage() const {
+    return _widget->parentWidget() != nullptr;
+}
 
 } // namespace runtime

@@ -11,12 +11,12 @@ namespace runtime {
 
 // A list of listeners called in the order they connected. Disconnecting during a notify is safe:
 // a listener removed mid-notify is not called afterwards; one added mid-notify waits for the next one.
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Slot = std::function<void(Args...)>;
 
-    Signal() : _state(std::make_shared<State>()) {}
+    Signal()
+        : _state(std::make_shared<State>()) {}
     Signal(const Signal&) = delete;
     Signal& operator=(const Signal&) = delete;
 

@@ -10,8 +10,10 @@ namespace runtime {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : _cancel(std::move(cancel)) {}
-    Subscription(Subscription&& other) noexcept : _cancel(std::exchange(other._cancel, nullptr)) {}
+    explicit Subscription(std::function<void()> cancel)
+        : _cancel(std::move(cancel)) {}
+    Subscription(Subscription&& other) noexcept
+        : _cancel(std::exchange(other._cancel, nullptr)) {}
     Subscription& operator=(Subscription&& other) noexcept;
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;

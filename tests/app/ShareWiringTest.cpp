@@ -13,10 +13,11 @@ TEST(ShareWiring, FacebookBeforeTheFirstProbeNoticeReportsNoNetwork) {
     AppFixture app;
     app.start();
     QStringList messages;
-    const runtime::Subscription heard = app.bus().addEventListener(EventAbstract::ERROR, [&](runtime::Event& event) {
-        const auto error = static_cast<EventAbstract&>(event).payload<std::shared_ptr<VOError>>();
-        messages << (error ? error->message() : QString());
-    });
+    const runtime::Subscription heard =
+        app.bus().addEventListener(EventAbstract::ERROR, [&](runtime::Event& event) {
+            const auto error = static_cast<EventAbstract&>(event).payload<std::shared_ptr<VOError>>();
+            messages << (error ? error->message() : QString());
+        });
     EventManagerPopup share(EventManagerPopup::SHARE_FACEBOOK);
     app.bus().dispatchEvent(share);
     EXPECT_EQ(messages, QStringList{app.window.resourceManager().getString("default", "error.network")});

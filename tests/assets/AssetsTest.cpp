@@ -48,7 +48,8 @@ Atlas loadAtlas(int number) {
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
     atlas.imageName = root.value("image").toString();
     atlas.regions = root.value("regions").toObject();
-    atlas.image = display::PixelFile::read(kAssets + "/theme/" + atlas.imageName).convertToFormat(QImage::Format_ARGB32);
+    atlas.image = display::PixelFile::read(kAssets + "/theme/" + atlas.imageName)
+                      .convertToFormat(QImage::Format_ARGB32);
     return atlas;
 }
 

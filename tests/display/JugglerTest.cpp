@@ -11,12 +11,15 @@ TEST(Juggler, EndValuesAndOnCompleteAtExactTimes) {
     Quad quad(10, 10);
     quad.setAlpha(0);
     int completed = 0;
-    juggler.tween(&quad, 1.0, Transitions::EASE_OUT)->fadeTo(1).moveTo(100, 50).onComplete([&] { ++completed; });
+    juggler.tween(&quad, 1.0, Transitions::EASE_OUT)->fadeTo(1).moveTo(100, 50).onComplete([&] {
+        ++completed;
+    });
     juggler.advanceTime(0.5);
     EXPECT_GT(quad.alpha(), 0.5); // ease-out is ahead of linear halfway
     EXPECT_LT(quad.alpha(), 1);
     EXPECT_EQ(completed, 0);
-    for (int i = 0; i < 30; ++i) juggler.advanceTime(1.0 / 60);
+    for (int i = 0; i < 30; ++i)
+        juggler.advanceTime(1.0 / 60);
     EXPECT_EQ(quad.alpha(), 1);
     EXPECT_EQ(quad.x(), 100);
     EXPECT_EQ(completed, 1);

@@ -22,7 +22,8 @@ struct TouchFixture : ::testing::Test {
     void listen(DisplayObject* object, runtime::Lifetime& lifetime) {
         lifetime += object->addEventListener(Events::TOUCH, [this, object](runtime::Event& e) {
             auto& touch = static_cast<TouchEvent&>(e);
-            heard << QString("%1:%2").arg(object->name(), static_cast<DisplayObject*>(touch.target())->name());
+            heard << QString("%1:%2").arg(object->name(),
+                                          static_cast<DisplayObject*>(touch.target())->name());
         });
     }
     DisplayObject* targetAt(QPointF p) {
@@ -68,7 +69,8 @@ TEST_F(TouchFixture, TargetKeptUntilTheEndAndNoticeBubblesOnce) {
     touches.process({{1, TouchPhase::Moved, {400, 400}}}); // far off the quad
     EXPECT_EQ(touches.currentTouches().front().target.get(), a);
     touches.process({{1, TouchPhase::Ended, {400, 400}}});
-    EXPECT_EQ(heard, (QStringList{"a:a", "box:a", "stage:a", "a:a", "box:a", "stage:a", "a:a", "box:a", "stage:a"}));
+    EXPECT_EQ(heard,
+              (QStringList{"a:a", "box:a", "stage:a", "a:a", "box:a", "stage:a", "a:a", "box:a", "stage:a"}));
     EXPECT_TRUE(touches.currentTouches().empty());
 }
 

@@ -1,9 +1,9 @@
-#include "support/ManualClock.h"
 #include "net/FacebookSdk.h"
 #include "runtime/NativeStage.h"
 #include "support/FakeWebView.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ManualClock.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "support/ManualClock.h"
 #include "net/HttpClient.h"
 #include "net/FormBody.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ManualClock.h"
 #include "support/WaitFor.h"
 
 #include <gtest/gtest.h>

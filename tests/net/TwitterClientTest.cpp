@@ -1,8 +1,8 @@
-#include "support/ManualClock.h"
 #include "net/TwitterClient.h"
 #include "net/FormBody.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ManualClock.h"
 #include "support/OAuthReference.h"
 #include "support/WaitFor.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/IModel.h"
-#include "services/share/facebook/IServiceShareFacebook.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/share/facebook/IServiceShareFacebook.h"
 
 namespace vorlix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/IModel.h"
-#include "services/share/twiter/IServiceShareTwitter.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/share/twiter/IServiceShareTwitter.h"
 
 namespace vorlix {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "model/IModel.h"
-#include "services/share/vkontakte/IServiceShareVkontakte.h"
 #include "mvc/Command.h"
 #include "mvc/Injection.h"
+#include "services/share/vkontakte/IServiceShareVkontakte.h"
 
 namespace vorlix {
 

@@ -12,7 +12,8 @@
 
 namespace vorlix {
 
-// The start screen: a header with the logo, a line of description, and the choose-photo and take-photo buttons.
+// The start screen: a header with the logo, a line of description, and the choose-photo and take-photo
+// buttons.
 class ViewMain : public ViewAbstract {
 public:
     // Theme setters, called before the screen initialises.
