@@ -5,6 +5,7 @@
 #include "display/Events.h"
 #include "services/share/facebook/ServiceShareFacebook.h"
 #include "support/LogCapture.h"
+#include "support/MultipartParts.h"
 
 using namespace sharetest;
 using Reply = support::LoopbackHttpServer::Reply;
@@ -15,35 +16,8 @@ const QString APP_ID = QStringLiteral("123456789012345");
 const QString TOKEN = QStringLiteral("EAAGm0PX4ZCpsBA+tok/en=");
 const QString LOGIN_ERROR = QStringLiteral("ERROR:Login Error");
 
-Reply json(QByteArray body, int status = 200) {
-    return Reply::text(status, std::move(body), "application/json");
-}
 Reply photoId() {
     return json(R"({"id":"10150","post_id":"7_10150"})");
-}
-
-// One part of a multipart/form-data body.
-struct Part {
-    QByteArray headers;
-    QByteArray data;
-};
-
-QList<Part> partsOf(const support::LoopbackHttpServer::Request& request) {
-    const QByteArray type = request.header("Content-Type");
-    const QByteArray b = "--" + type.mid(type.indexOf("boundary=") + 9);
-    QList<Part> parts;
-    qsizetype at = request.body.indexOf(b);
-    while (at >= 0) {
-        const qsizetype start = at + b.size();
-        if (request.body.mid(start, 2) == "--") break;
-        const qsizetype next = request.body.indexOf("\r\n" + b, start);
-        if (next < 0) break;
-        const QByteArray whole = request.body.mid(start + 2, next - start - 2);
-        const qsizetype split = whole.indexOf("\r\n\r\n");
-        parts.append({whole.left(split), whole.mid(split + 4)});
-        at = next + 2;
-    }
-    return parts;
 }
 
 class ShareFacebookTest : public ShareFixture {
@@ -89,7 +63,7 @@ protected:
     bool layerUp() const { return service._background() && service._buttonBack(); }
     // The picture of the last upload.
     QImage uploaded() const {
-        const QList<Part> parts = partsOf(server.requests().last());
+        const QList<support::MultipartPart> parts = support::multipartParts(server.requests().last());
         return parts.size() == 3 ? QImage::fromData(parts[2].data, "PNG") : QImage();
     }
 
@@ -146,7 +120,7 @@ TEST_F(ShareFacebookTest, FirstShareStartsUpThenSignsInThenPosts) {
     const auto& request = server.requests()[0];
     EXPECT_EQ(request.method, "POST");
     EXPECT_EQ(request.target, "/me/photos");
-    const QList<Part> parts = partsOf(request);
+    const QList<support::MultipartPart> parts = support::multipartParts(request);
     ASSERT_EQ(parts.size(), 3);
     EXPECT_EQ(parts[0].headers, "Content-Disposition: form-data; name=\"access_token\"");
     EXPECT_EQ(parts[0].data, TOKEN.toUtf8());
@@ -220,7 +194,7 @@ TEST_F(ShareFacebookTest, ARefusedTokenSignsInAgainInTheKeptWebView) {
     frame();
     deliver();
     EXPECT_EQ(bus.heard, (QStringList{STARTED, FINISHED, shared}));
-    EXPECT_EQ(partsOf(server.requests().last())[0].data, "second");
+    EXPECT_EQ(support::multipartParts(server.requests().last())[0].data, "second");
 }
 
 TEST_F(ShareFacebookTest, AFailedLoginShowsLoginErrorAndTheLayerStaysUntilClose) {

@@ -38,6 +38,11 @@ namespace sharetest {
 inline const QString STARTED = QStringLiteral("LOADING_STARTED");
 inline const QString FINISHED = QStringLiteral("LOADING_FINISHED");
 
+// A JSON reply from the loopback server.
+inline support::LoopbackHttpServer::Reply json(QByteArray body, int status = 200) {
+    return support::LoopbackHttpServer::Reply::text(status, std::move(body), "application/json");
+}
+
 // Records "LOADING_STARTED", "LOADING_FINISHED" and "ERROR:<text>" in the order sent.
 class ShareBus : public runtime::EventDispatcher {
 public:

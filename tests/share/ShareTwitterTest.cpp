@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ManualClock.h"
+#include "support/MultipartParts.h"
 #include "support/OAuthReference.h"
 #include "support/WaitFor.h"
 #include "ui/Button.h"
@@ -55,38 +56,6 @@ QImage halfTransparentCard(int width, int height) {
         for (int x = 0; x < width / 2; ++x)
             card.setPixel(x, y, 0xFFFF0000);
     return card;
-}
-
-// The parts of a multipart/form-data body by name, in order, each with its headers and content.
-struct Part {
-    QByteArray name;
-    QList<QByteArray> headers;
-    QByteArray content;
-};
-QList<Part> multipartParts(const LoopbackHttpServer::Request& request) {
-    const QByteArray type = request.header("Content-Type");
-    const QByteArray delimiter = "--" + type.mid(type.indexOf("boundary=") + 9);
-    QList<Part> parts;
-    qsizetype at = request.body.indexOf(delimiter);
-    while (at >= 0) {
-        const qsizetype start = at + delimiter.size();
-        if (request.body.mid(start, 2) == "--") break;
-        const qsizetype end = request.body.indexOf("\r\n" + delimiter, start);
-        if (end < 0) break;
-        const QByteArray whole = request.body.mid(start + 2, end - start - 2);
-        const qsizetype split = whole.indexOf("\r\n\r\n");
-        Part part;
-        part.headers = whole.left(split).split('\n');
-        for (QByteArray& header : part.headers)
-            header = header.trimmed();
-        const QByteArray& disposition = part.headers.value(0);
-        const qsizetype name = disposition.indexOf("name=\"") + 6;
-        part.name = disposition.mid(name, disposition.indexOf('"', name) - name);
-        part.content = whole.mid(split + 4);
-        parts << part;
-        at = end + 2;
-    }
-    return parts;
 }
 
 // Twitter as the service meets it: request tokens numbered in turn, one PIN accepted against the latest,
@@ -263,20 +232,20 @@ TEST_F(ShareTwitterTest, PinSignInPostsTheCardAsAJpegStatus) {
     EXPECT_EQ(post.target, "/1.1/statuses/update_with_media.json");
     EXPECT_TRUE(post.header("Authorization").contains("oauth_token=\"42-acc\""));
     expectSigned(post, "as+1");
-    const QList<Part> parts = multipartParts(post);
+    const QList<support::MultipartPart> parts = support::multipartParts(post);
     ASSERT_EQ(parts.size(), 4);
     EXPECT_EQ(parts[0].name, "status");
-    EXPECT_EQ(parts[0].content, ("Vorlix " + storeLink).toUtf8());
+    EXPECT_EQ(parts[0].data, ("Vorlix " + storeLink).toUtf8());
     EXPECT_EQ(parts[1].name, "media[]");
-    EXPECT_EQ(parts[1].headers, QList<QByteArray>{"Content-Disposition: form-data; name=\"media[]\""})
+    EXPECT_EQ(parts[1].headerLines, QList<QByteArray>{"Content-Disposition: form-data; name=\"media[]\""})
         << "neither a file name nor a content type";
     EXPECT_EQ(parts[2].name, "possibly_sensitive");
-    EXPECT_EQ(parts[2].content, "false");
+    EXPECT_EQ(parts[2].data, "false");
     EXPECT_EQ(parts[3].name, "display_coordinates");
-    EXPECT_EQ(parts[3].content, "false");
+    EXPECT_EQ(parts[3].data, "false");
 
     // The JPEG: the 1000 × 750 card fitted into 500 × 375, its transparent half white.
-    const QImage jpeg = QImage::fromData(parts[1].content, "JPEG");
+    const QImage jpeg = QImage::fromData(parts[1].data, "JPEG");
     ASSERT_EQ(jpeg.size(), QSize(500, 375));
     const QColor red = jpeg.pixelColor(100, 180), white = jpeg.pixelColor(400, 180);
     EXPECT_GT(red.red(), 250);

@@ -19,10 +19,6 @@ const QString APP_ID = QStringLiteral("1234567");
 const QString TOKEN = QStringLiteral("533bacf01e11f55b536a565b57531ac114461ae8736d6506a3");
 const QString USER = QStringLiteral("66748");
 
-Reply json(QByteArray body, int status = 200) {
-    return Reply::text(status, std::move(body), "application/json");
-}
-
 class VkontakteShareTest : public ShareFixture {
 protected:
     explicit VkontakteShareTest(net::HttpClient* client = nullptr, QString apiHost = {})

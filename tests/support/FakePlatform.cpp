@@ -1,25 +1,8 @@
 #include "support/FakePlatform.h"
 
+#include "support/Tracked.h"
+
 namespace support {
-
-namespace {
-
-// A fake that clears its platform's pointer to it when it goes.
-template <class Fake> class Tracked : public Fake {
-public:
-    explicit Tracked(const std::shared_ptr<Fake*>& slot)
-        : _slot(slot) {
-        *slot = this;
-    }
-    ~Tracked() override {
-        if (auto slot = _slot.lock(); slot && *slot == this) *slot = nullptr;
-    }
-
-private:
-    std::weak_ptr<Fake*> _slot;
-};
-
-} // namespace
 
 FakePlatform::FakePlatform()
     : _imageLoader(std::make_shared<FakeImageLoader*>())
