@@ -178,7 +178,7 @@ void FacebookSdk::readGraphAnswer(const HttpResponse& response, const QString& t
             QStringLiteral(", %1 %2").arg(error.value(QStringLiteral("type")).toString()).arg(code);
     if (response.outcome == HttpOutcome::ClientError && refusesToken(response.status, code) && _session &&
         _session->accessToken == token) {
-        qCDebug(lcNet) << "facebook session dropped: its token was refused";
+        qCDebug(lcNet) << "facebook session dropped: the Graph host refused it";
         _session.reset();
     }
 }

@@ -41,7 +41,7 @@ void TwitterClient::readToken(HttpResponse& response, Token& into, const char* w
             token.secret = value;
     }
     if (token.token.isEmpty() || token.secret.isEmpty()) {
-        qCDebug(lcNet) << what << "reply holds no token";
+        qCDebug(lcNet) << what << "reply holds no credentials";
         response.outcome = HttpOutcome::ServerError;
         response.error = QStringLiteral("no token in the reply");
         return;

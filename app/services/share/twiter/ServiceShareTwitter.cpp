@@ -47,7 +47,7 @@ void ServiceShareTwitter::share(const QImage& card, const QString&) {
     else
         _photoBitmap = card;
     _message = QStringLiteral("Vorlix ") + _storeLink;
-    qCDebug(lcVorlix) << "Twitter: asking for a request token";
+    qCDebug(lcVorlix) << "Twitter: starting the sign-in";
     _pendingRequest = _twitter.requestToken([this](const net::HttpResponse& response) {
         _pendingRequest.reset();
         if (response.complete())
