@@ -12,6 +12,7 @@ class FirstFrameMarker : public QObject {
 public:
     static constexpr const char* VARIABLE = "VORLIX_FIRST_FRAME_FILE";
 
+    static bool wanted() { return qEnvironmentVariableIsSet(VARIABLE); }
     static void arm(QWidget* window);
 
 protected:
