@@ -2,6 +2,7 @@
 
 #include "AppContext.h"
 #include "EventAbstract.h"
+#include "common/FirstFrameMarker.h"
 #include "display/Events.h"
 #include "display/Stage.h"
 #include "display/Starter.h"
@@ -56,6 +57,13 @@ void Main::themeReady() {
                                               [this](runtime::Event&) { transitionComplete(); });
     _navigator->setTransition(TRANSITION_SECONDS);
     _navigator->showScreen(VIEW_MAIN);
+    // Start-up timing: the screen fades in from nothing, so its first frame is the paint after the fade's
+    // first step, which the next frame makes.
+    if (FirstFrameMarker::wanted())
+        _firstFrame = stage()->beforeEachFrame.connect([this] {
+            _firstFrame.reset();
+            FirstFrameMarker::arm(_window.nativeStage().window());
+        });
     _monitor = std::make_unique<runtime::ReachabilityProbe>(_window.clock(), _probeTarget);
     _lifetime += _monitor->onStatus([this](bool available) { networkStatus(available); });
     _monitor->start();

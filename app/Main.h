@@ -59,6 +59,7 @@ private:
     QUrl _probeTarget;
     std::unique_ptr<runtime::ReachabilityProbe> _monitor;
     runtime::Subscription _themeComplete;
+    runtime::Subscription _firstFrame;
     runtime::Lifetime _lifetime;
 };
 
