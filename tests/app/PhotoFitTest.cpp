@@ -14,14 +14,6 @@ using namespace vorlix;
 
 namespace {
 
-QImage fullDecode(const QByteArray& bytes) {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 std::shared_ptr<runtime::Bitmap> load(const QByteArray& bytes, QSizeF box) {
     runtime::QtImageLoader loader;
     std::shared_ptr<runtime::Bitmap> bitmap;
@@ -53,7 +45,7 @@ TEST(PhotoFit, AReducedLoadFitsLikeAFullDecode) {
             support::withExifOrientation(support::encodeJpeg(support::photoLike(c.stored)), c.orientation);
         const auto bitmap = load(jpeg, c.box);
         ASSERT_NE(bitmap, nullptr);
-        const QImage full = fullDecode(jpeg);
+        const QImage full = support::decodedByQt(jpeg);
         EXPECT_EQ(QSize(bitmap->width(), bitmap->height()), full.size());
 
         const QImage reduced = Utils::resizeAcpectRation(*bitmap, c.box.width(), c.box.height());

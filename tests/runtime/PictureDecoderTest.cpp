@@ -33,14 +33,6 @@ QByteArray headersOnly(const QByteArray& jpeg) {
     return jpeg.left(sos + 2 + (uchar(jpeg[sos + 2]) << 8 | uchar(jpeg[sos + 3])));
 }
 
-QImage decodedByQt(const QByteArray& bytes) {
-    QByteArray copy = bytes;
-    QBuffer buffer(&copy);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
-
 // Asks the decode to stop once it has read its first chunk.
 class StoppingBuffer : public QBuffer {
 public:
@@ -111,7 +103,7 @@ TEST(PictureDecoder, RecoverableJpegWarningsStillLoad) {
         const DecodedPicture picture = PictureDecoder::decodeBytes(c.bytes, {}, {});
         ASSERT_EQ(picture.outcome, Outcome::Decoded);
         EXPECT_EQ(picture.image.size(), QSize(320, 240));
-        EXPECT_LE(support::difference(picture.image, decodedByQt(jpeg)).max, 2);
+        EXPECT_LE(support::difference(picture.image, support::decodedByQt(jpeg)).max, 2);
     }
 }
 
@@ -196,7 +188,7 @@ TEST(PictureDecoder, EveryExifOrientationComesUprightAsQtTurnsIt) {
         const QByteArray turned = support::withExifOrientation(jpeg, orientation);
         const DecodedPicture picture = PictureDecoder::decodeBytes(turned, {}, {});
         ASSERT_EQ(picture.outcome, Outcome::Decoded);
-        const QImage expected = decodedByQt(turned);
+        const QImage expected = support::decodedByQt(turned);
         ASSERT_EQ(picture.image.size(), expected.size());
         EXPECT_LE(support::difference(picture.image, expected).max, 2);
     }

@@ -1,6 +1,8 @@
 #include "support/TestPictures.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRandomGenerator>
@@ -191,6 +193,14 @@ QByteArray withClaimedSize(QByteArray jpeg, QSize size) {
         at += 2 + (uchar(jpeg[at + 2]) << 8 | uchar(jpeg[at + 3]));
     }
     return jpeg;
+}
+
+QImage decodedByQt(const QByteArray& bytes) {
+    QByteArray copy = bytes;
+    QBuffer buffer(&copy);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
 Difference difference(const QImage& a, const QImage& b) {

@@ -21,6 +21,9 @@ QByteArray withExifOrientation(QByteArray jpeg, int orientation);
 // The size in a JPEG's frame header (SOF0 to SOF2) changed to `size`, nothing else.
 QByteArray withClaimedSize(QByteArray jpeg, QSize size);
 
+// Decoded by Qt's own reader, EXIF orientation applied: the reference a reduced decode is held to.
+QImage decodedByQt(const QByteArray& bytes);
+
 struct Difference {
     double mean = 0;
     int max = 0;
