@@ -6,9 +6,8 @@ set(CMAKE_SHARED_LINKER_FLAGS_ASAN "-fsanitize=address,undefined")
 
 # The sanitizers' run-time options, the one place they are set. Every program the build runs (tests, their
 # discovery, the asset generator) starts through VORLIX_RUN, which is empty in other build types.
-# Chromium inside QtWebEngine frees some objects with a mismatched sized delete, hence new_delete_type_mismatch=0.
-set(asan_options detect_leaks=1 new_delete_type_mismatch=0 detect_stack_use_after_return=1
-                 check_initialization_order=1 strict_init_order=1)
+# The web engine test alone turns off the sized-delete check (tests/webview/WebViewTestMain.cpp).
+set(asan_options detect_leaks=1 detect_stack_use_after_return=1 check_initialization_order=1 strict_init_order=1)
 list(JOIN asan_options ":" asan_options)
 set(VORLIX_SANITIZER_ENV
     "ASAN_OPTIONS=${asan_options}"

@@ -6,12 +6,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 // The engine library (not built with the sanitizers) frees one of its own objects with a mismatched sized
-// delete and keeps its singletons, and fontconfig's, to the end; our code stays fully checked.
+// delete when a page goes; the other test programs keep the check. Its kept objects are in cmake/lsan.supp.
 extern "C" const char* __asan_default_options() {
     return "new_delete_type_mismatch=0";
-}
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libQt6WebEngineCore.so\nleak:libfontconfig.so\n";
 }
 #endif
 
